@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive, whichever of the given packages are not installed yet.
+# Usage: tools/install_deps.sh run|test
+set -euo pipefail
+
+packages=(g++ make cmake qt6-base-dev fonts-liberation2)
+if [ "${1:-run}" = test ]; then
+  # windres compiles the Windows resource script in a test; dpkg-dev checks the package.
+  packages+=(binutils-mingw-w64-x86-64 dpkg-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
