@@ -38,7 +38,8 @@ float ballLeft(double theta, float H)
 float ballTop(Body body, double theta, float H)
 {
     const double h = H;
-    return static_cast<float>((h * -0.4 * std::sin(theta)) / 2 + (h * verticalCentreFactor(body)) / 2);
+    return static_cast<float>(
+        (h * -0.4 * std::sin(theta)) / 2 + (h * verticalCentreFactor(body)) / 2);
 }
 
 BallPlace ballPlace(Body body, double theta, float H)

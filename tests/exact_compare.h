@@ -16,4 +16,4 @@ inline std::string exactText(double value)
 
 #define COMPARE_EXACT(actual, expected)                                                            \
     QVERIFY2((actual) == (expected),                                                               \
-             ("actual " + exactText(actual) + ", expected " + exactText(expected)).c_str())
+        ("actual " + exactText(actual) + ", expected " + exactText(expected)).c_str())

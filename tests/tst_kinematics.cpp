@@ -57,7 +57,8 @@ void tst_Kinematics::displacementKeepsGrowingPastOneTurn_data()
     QTest::addColumn<int>("tick");
     QTest::addColumn<double>("expected");
     // Values from the same formula evaluated independently in double precision.
-    QTest::newRow("30/20/4 at tick 101, just under 52") << 30 << 20 << 4 << 101 << 51.99999999999995;
+    QTest::newRow("30/20/4 at tick 101, just under 52")
+        << 30 << 20 << 4 << 101 << 51.99999999999995;
     QTest::newRow("every slider at its maximum, last tick of a run")
         << 360 << 100 << 10 << 10000 << 60349.00050001747;
 }

@@ -126,8 +126,7 @@ void tst_NumberForms::groupedWholeForm_data()
         QTest::addRow("%s seven digits", l.name)
             << l.locale << 1234567.0 << "1" + g + "234" + g + "567";
         QTest::addRow("%s small negative shows zero", l.name) << l.locale << -0.4 << "0";
-        QTest::addRow("%s negative half rounds away from zero", l.name)
-            << l.locale << -2.5 << "-3";
+        QTest::addRow("%s negative half rounds away from zero", l.name) << l.locale << -2.5 << "-3";
         QTest::addRow("%s negative thousands", l.name) << l.locale << -1500.0 << "-1" + g + "500";
     }
 }

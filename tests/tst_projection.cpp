@@ -137,7 +137,7 @@ void tst_Projection::tracksScaleWithH()
     const model::BallPlace large = model::ballPlace(Body::One, model::sliderAngle(180), 9000.0f);
     QVERIFY(large.left > small.left);
     QVERIFY(model::ballPlace(Body::Two, theta, 9000.0f).top
-            > model::ballPlace(Body::Two, theta, 8000.0f).top);
+        > model::ballPlace(Body::Two, theta, 8000.0f).top);
 }
 
 QTEST_APPLESS_MAIN(tst_Projection)

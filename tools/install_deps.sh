@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the given packages are not installed yet.
-# Usage: tools/install_deps.sh run|test
+# Usage: tools/install_deps.sh run|test|screenshots
 set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev fonts-liberation2)
-if [ "${1:-run}" = test ]; then
+case "${1:-run}" in
+  run) ;;
   # windres compiles the Windows resource script in a test; dpkg-dev checks the package.
-  packages+=(binutils-mingw-w64-x86-64 dpkg-dev)
-fi
+  test) packages+=(binutils-mingw-w64-x86-64 dpkg-dev) ;;
+  screenshots) packages+=(xvfb xauth) ;;
+  *) echo "usage: $0 run|test|screenshots" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

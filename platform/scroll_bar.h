@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QScrollBar>
+
+namespace platform {
+
+// A horizontal scroll bar as the windows expect one: valueChanged() is its Change
+// notification and comes only for committed changes (an arrow or trough click, a key, the
+// release of a dragged thumb, never during the drag); it takes the keyboard focus and answers
+// the keys the way a native horizontal scroll bar does.
+class ScrollBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    ScrollBar(int maximum, int largeChange, QWidget *parent);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Positions and sizes are laid out in twips, 1/1440 inch: 15 twips to a device-independent
+// pixel. High-DPI scaling beyond that stays Qt's.
+inline constexpr int twipsPerPixel = 15;
+
+/// twips, from the top-left corner of a window's client area
+struct TwipRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+/// pixels, to the nearest pixel
+int pixelsFromTwips(double twips);
+QRect pixelRect(TwipRect rect);
+QSize pixelSize(int widthTwips, int heightTwips);
+
+/// twips
+TwipRect twipRect(const QRect &pixels);
+
+void placeInTwips(QWidget *widget, TwipRect rect);
+
+} // namespace platform

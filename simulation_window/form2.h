@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/form_window.h"
+#include "platform/interval_timer.h"
+#include "platform/label.h"
+#include "platform/line_control.h"
+#include "platform/picture_box.h"
+#include "platform/push_button.h"
+#include "platform/scroll_bar.h"
+
+#include <functional>
+
+// The simulation window: seven sliders with their readouts on the left, two balls circling
+// two pairs of axes on the right, and the buttons that start, stop and leave a run.
+class Form2 final : public platform::FormWindow
+{
+    Q_OBJECT
+
+public:
+    /// titleOuterHeight gives the reference length H, in twips, afresh at every call
+    explicit Form2(std::function<float()> titleOuterHeight);
+
+    platform::Label *Label1;
+    platform::Label *Label2;
+    platform::Label *Label3;
+    platform::Label *Label4;
+    platform::Label *Label5;
+    platform::Label *Label6;
+    platform::Label *Label7;
+    platform::Label *Label8;
+    platform::Label *Label9;
+    platform::Label *Label10;
+    platform::Label *Label11;
+    platform::Label *Label12;
+    platform::Label *Label13;
+    platform::Label *Label14;
+    platform::Label *Label15;
+    platform::Label *Label16;
+    platform::Label *Label17;
+    platform::Label *Label18;
+    platform::Label *Label19;
+    platform::Label *Label20;
+    platform::ScrollBar *HScroll1;
+    platform::ScrollBar *HScroll2;
+    platform::ScrollBar *HScroll3;
+    platform::ScrollBar *HScroll4;
+    platform::ScrollBar *HScroll5;
+    platform::ScrollBar *HScroll6;
+    platform::ScrollBar *HScroll7;
+    platform::PushButton *Command1;
+    platform::PushButton *Command2;
+    platform::PushButton *Command3;
+    platform::LineControl *Line1;
+    platform::LineControl *Line2;
+    platform::LineControl *Line3;
+    platform::LineControl *Line4;
+    platform::LineControl *Line5;
+    platform::LineControl *Line6;
+    platform::PictureBox *Pelota1;
+    platform::PictureBox *Pelota2;
+    platform::IntervalTimer *Timer1;
+
+signals:
+    /// the last step of "Regresar"
+    void switchToTitleWindow();
+    /// the window was closed: the program ends
+    void programEnd();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void setFocusOrder();
+    void Form_Load();
+    void Command3_Click();
+
+    void unlock();
+
+    /// twips; the title window's outer height, fetched afresh for every coordinate
+    float referenceLength() const { return m_titleOuterHeight(); }
+
+    std::function<float()> m_titleOuterHeight;
+};

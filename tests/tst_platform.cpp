@@ -1,0 +1,288 @@
+#include "platform/form_window.h"
+#include "platform/interval_timer.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
+#include "platform/push_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/twips.h"
+#include "scroll_bar_gestures.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_Platform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timerWithIntervalZeroDeliversNothing();
+    void timerTicksOnlyWhileEnabledWithAnInterval();
+    void scrollBarKeys_data();
+    void scrollBarKeys();
+    void scrollBarClicks_data();
+    void scrollBarClicks();
+    void scrollBarStaysInItsRange();
+    void draggedThumbReportsOnlyOnRelease();
+    void scrollBarTakesTheFocus();
+    void pictureBoxKeepsTwipsExactly();
+    void outerHeightOfANeverShownWindow();
+    void outerHeightFollowsResize();
+    void outerHeightOfAShownWindow();
+    void wrappedTextIsSpreadOverItsLines();
+    void enterPressesAFocusedButton_data();
+    void enterPressesAFocusedButton();
+};
+
+void tst_Platform::timerWithIntervalZeroDeliversNothing()
+{
+    platform::IntervalTimer timer;
+    QSignalSpy ticks(&timer, &platform::IntervalTimer::timeout);
+    QVERIFY(timer.isEnabled());
+    QCOMPARE(timer.interval(), 0);
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 0);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 0);
+}
+
+void tst_Platform::timerTicksOnlyWhileEnabledWithAnInterval()
+{
+    platform::IntervalTimer timer;
+    QSignalSpy ticks(&timer, &platform::IntervalTimer::timeout);
+    timer.setInterval(10);
+    QVERIFY(ticks.wait(1000));
+    QTRY_VERIFY(ticks.count() >= 3);
+
+    timer.setEnabled(false);
+    QCOMPARE(timer.interval(), 10);
+    ticks.clear();
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 0);
+
+    timer.setEnabled(true);
+    QVERIFY(ticks.wait(1000));
+    timer.setInterval(0);
+    ticks.clear();
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 0);
+}
+
+void tst_Platform::scrollBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Right adds the small change") << int(Qt::Key_Right) << 50 << 51;
+    QTest::newRow("Down adds the small change") << int(Qt::Key_Down) << 50 << 51;
+    QTest::newRow("Left subtracts it") << int(Qt::Key_Left) << 50 << 49;
+    QTest::newRow("Up subtracts it") << int(Qt::Key_Up) << 50 << 49;
+    QTest::newRow("Page Down adds the large change") << int(Qt::Key_PageDown) << 50 << 55;
+    QTest::newRow("Page Up subtracts it") << int(Qt::Key_PageUp) << 50 << 45;
+    QTest::newRow("Home goes to the minimum") << int(Qt::Key_Home) << 50 << 0;
+    QTest::newRow("End goes to the maximum") << int(Qt::Key_End) << 50 << 360;
+    QTest::newRow("Left stops at the minimum") << int(Qt::Key_Left) << 0 << 0;
+    QTest::newRow("Page Down stops at the maximum") << int(Qt::Key_PageDown) << 358 << 360;
+}
+
+void tst_Platform::scrollBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    QWidget window;
+    platform::ScrollBar bar(360, 5, &window);
+    bar.setGeometry(10, 10, 73, 17);
+    bar.setValue(from);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.value(), expected);
+    QCOMPARE(changes.count(), from == expected ? 0 : 1);
+}
+
+void tst_Platform::scrollBarClicks_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 0 << 1;
+    QTest::newRow("left arrow") << int(QStyle::SC_ScrollBarSubLine) << 10 << 9;
+    QTest::newRow("trough right of the thumb") << int(QStyle::SC_ScrollBarAddPage) << 0 << 20;
+    QTest::newRow("trough left of the thumb") << int(QStyle::SC_ScrollBarSubPage) << 500 << 480;
+}
+
+void tst_Platform::scrollBarClicks()
+{
+    QFETCH(int, part);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    QWidget window;
+    platform::ScrollBar bar(1000, 20, &window);
+    bar.setGeometry(10, 10, 73, 17);
+    bar.setValue(from);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    clickScrollBar(&bar, QStyle::SubControl(part));
+    QCOMPARE(bar.value(), expected);
+    QCOMPARE(changes.count(), 1);
+}
+
+// Fifty large changes take the final-time bar from 0 to its maximum and no further. Near
+// the right end the thumb covers the whole trough, so the last steps are Page Down keys.
+void tst_Platform::scrollBarStaysInItsRange()
+{
+    QWidget window;
+    platform::ScrollBar bar(1000, 20, &window);
+    bar.setGeometry(10, 10, 73, 17);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    int clicks = 0;
+    for (; clicks < 50 && troughRight(&bar).width() > 0; ++clicks)
+        clickScrollBar(&bar, QStyle::SC_ScrollBarAddPage);
+    QVERIFY(clicks > 10);
+    QCOMPARE(bar.value(), 20 * clicks);
+    for (int step = clicks; step < 50; ++step)
+        QTest::keyClick(&bar, Qt::Key_PageDown);
+    QCOMPARE(bar.value(), 1000);
+    QCOMPARE(changes.count(), 50);
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    clickScrollBar(&bar, QStyle::SC_ScrollBarAddLine);
+    QTest::keyClick(&bar, Qt::Key_End);
+    QCOMPARE(bar.value(), 1000);
+    QCOMPARE(changes.count(), 50);
+}
+
+void tst_Platform::draggedThumbReportsOnlyOnRelease()
+{
+    QWidget window;
+    platform::ScrollBar bar(360, 5, &window);
+    bar.setGeometry(10, 10, 73, 17);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    const QPoint held = dragThumb(&bar, 20);
+    QVERIFY(bar.sliderPosition() > 0);
+    QCOMPARE(bar.value(), 0);
+    QCOMPARE(changes.count(), 0);
+    releaseThumb(&bar, held);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(bar.value(), bar.sliderPosition());
+    QVERIFY(bar.value() > 0);
+}
+
+void tst_Platform::scrollBarTakesTheFocus()
+{
+    QWidget window;
+    platform::ScrollBar first(10, 2, &window);
+    platform::ScrollBar second(10, 2, &window);
+    first.setGeometry(0, 0, 73, 17);
+    second.setGeometry(0, 30, 73, 17);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first.setFocus();
+    QVERIFY(first.hasFocus());
+    QTest::keyClick(&first, Qt::Key_Tab);
+    QVERIFY(second.hasFocus());
+    clickScrollBar(&first, QStyle::SC_ScrollBarAddLine);
+    QVERIFY(first.hasFocus());
+}
+
+void tst_Platform::pictureBoxKeepsTwipsExactly()
+{
+    QWidget window;
+    QPixmap picture(28, 28);
+    picture.fill(Qt::red);
+    platform::PictureBox box(picture, &window);
+    QCOMPARE(box.size(), QSize(28, 28));
+    const float left = 0x1.09c804p+13f; // 8505.001953125
+    const float top = 0x1.9b9p-30f; // a hair above 0
+    box.setLeft(left);
+    QCOMPARE(box.x(), 567);
+    box.setTop(top);
+    QVERIFY(box.left() == left);
+    QVERIFY(box.top() == top);
+    QCOMPARE(box.pos(), QPoint(567, 0));
+    box.setLeft(10206.0f); // 680.4 pixels
+    box.setTop(1707.5f); // 113.83 pixels
+    QCOMPARE(box.pos(), QPoint(680, 114));
+}
+
+void tst_Platform::outerHeightOfANeverShownWindow()
+{
+    platform::FormWindow window(QStringLiteral("t"), QIcon(), 10875, 7995);
+    QCOMPARE(window.size(), QSize(725, 533));
+    QCOMPARE(window.outerHeightTwips(), 8505.0f);
+}
+
+void tst_Platform::outerHeightFollowsResize()
+{
+    platform::FormWindow window(QStringLiteral("t"), QIcon(), 10875, 7995);
+    window.resize(725, 600);
+    QCOMPARE(window.outerHeightTwips(), 600.0f * 15 + 510);
+    window.resize(300, 200);
+    QCOMPARE(window.outerHeightTwips(), 200.0f * 15 + 510);
+}
+
+void tst_Platform::outerHeightOfAShownWindow()
+{
+    platform::FormWindow window(QStringLiteral("t"), QIcon(), 10875, 7995);
+    window.showAsOnlyWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int frame = window.frameGeometry().height() - window.height();
+    const float expected = frame > 0 ? float((window.height() + frame) * 15) : 8505.0f;
+    QCOMPARE(window.outerHeightTwips(), expected);
+    window.hide();
+    QCOMPARE(window.outerHeightTwips(), expected);
+}
+
+void tst_Platform::wrappedTextIsSpreadOverItsLines()
+{
+    QWidget window;
+    platform::Label label(
+        QStringLiteral("Desplazamiento Angular Inicial 1"), Qt::AlignHCenter, &window);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    font.setItalic(true);
+    label.setFont(font);
+    label.setGeometry(0, 0, 185, 33);
+    const QFontMetrics metrics(font);
+    const QRect lines = label.textRect();
+    // Two lines, neither of them a lone word that the greedy wrap would leave behind.
+    QCOMPARE(metrics.boundingRect(lines, Qt::TextWordWrap, label.text()).height(),
+        2 * metrics.lineSpacing());
+    QVERIFY(lines.width() > metrics.horizontalAdvance(QStringLiteral("Angular Inicial 1")) - 1);
+    QVERIFY(lines.width() < metrics.horizontalAdvance(QStringLiteral("Desplazamiento Angular")));
+    QCOMPARE(lines.center().x(), label.contentsRect().center().x());
+}
+
+void tst_Platform::enterPressesAFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void tst_Platform::enterPressesAFocusedButton()
+{
+    QFETCH(int, key);
+    QWidget window;
+    platform::PushButton button(QStringLiteral("Salir"), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    QTest::keyClick(&button, Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!button.isDefault());
+    QVERIFY(!button.autoDefault());
+}
+
+QTEST_MAIN(tst_Platform)
+#include "tst_platform.moc"
