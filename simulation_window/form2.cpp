@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "display/number_forms.h"
+#include "model/kinematics.h"
 #include "model/projection.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -84,7 +85,7 @@ Form2::Form2(std::function<float()> titleOuterHeight)
     setObjectName(QStringLiteral("Form2"));
     createControls();
     setFocusOrder();
-    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connectHandlers();
     Form_Load();
 }
 
@@ -153,6 +154,23 @@ void Form2::setFocusOrder()
     HScroll1->setFocus();
 }
 
+// One handler for each event of one control. A slider's valueChanged is its Change: the bars
+// do not track, so nothing arrives while a thumb is dragged.
+void Form2::connectHandlers()
+{
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
+    connect(HScroll2, &QScrollBar::valueChanged, this, &Form2::HScroll2_Change);
+    connect(HScroll3, &QScrollBar::valueChanged, this, &Form2::HScroll3_Change);
+    connect(HScroll4, &QScrollBar::valueChanged, this, &Form2::HScroll4_Change);
+    connect(HScroll5, &QScrollBar::valueChanged, this, &Form2::HScroll5_Change);
+    connect(HScroll6, &QScrollBar::valueChanged, this, &Form2::HScroll6_Change);
+    connect(HScroll7, &QScrollBar::valueChanged, this, &Form2::HScroll7_Change);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connect(Timer1, &platform::IntervalTimer::timeout, this, &Form2::Timer1_Timer);
+}
+
 // Runs once, before the window is first drawn.
 void Form2::Form_Load()
 {
@@ -166,6 +184,72 @@ void Form2::Form_Load()
     for (QLabel *readout :
         {Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label17, Label18, Label20})
         readout->setText(zero);
+}
+
+// The angle sliders show their value and move their ball there at once, so the student sees
+// where the ball will start.
+void Form2::HScroll1_Change()
+{
+    Label8->setText(display::integerForm(HScroll1->value()));
+    const double theta = model::sliderAngle(HScroll1->value());
+    Pelota1->setLeft(model::ballLeft(theta, referenceLength()));
+    Pelota1->setTop(model::ballTop(model::Body::One, theta, referenceLength()));
+}
+
+void Form2::HScroll2_Change()
+{
+    Label9->setText(display::generalForm(HScroll2->value() / 10.0));
+}
+
+void Form2::HScroll3_Change()
+{
+    Label10->setText(display::generalForm(HScroll3->value() / 100.0));
+}
+
+void Form2::HScroll4_Change()
+{
+    Label11->setText(display::integerForm(HScroll4->value()));
+    const double theta = model::sliderAngle(HScroll4->value());
+    Pelota2->setLeft(model::ballLeft(theta, referenceLength()));
+    Pelota2->setTop(model::ballTop(model::Body::Two, theta, referenceLength()));
+}
+
+void Form2::HScroll5_Change()
+{
+    Label12->setText(display::generalForm(HScroll5->value() / 10.0));
+}
+
+void Form2::HScroll6_Change()
+{
+    Label13->setText(display::generalForm(HScroll6->value() / 100.0));
+}
+
+void Form2::HScroll7_Change()
+{
+    Label14->setText(display::integerForm(HScroll7->value()));
+}
+
+// "Iniciar Movimiento". The timer is armed before the time is reset; that is safe because
+// ticks arrive only between handlers. The time readout and the balls keep what they show
+// until the first tick.
+void Form2::Command1_Click()
+{
+    Timer1->setEnabled(true);
+    Timer1->setInterval(10);
+    m_time = model::startTime;
+    for (platform::ScrollBar *body : {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6})
+        body->setEnabled(false);
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+    const QString zero = display::groupedWholeForm(0);
+    Label17->setText(zero);
+    Label18->setText(zero);
+}
+
+// "Detener Movimiento": everything stays where the last tick left it.
+void Form2::Command2_Click()
+{
+    unlock();
 }
 
 // "Regresar": stops any run and leaves for the title window. Nothing is reset, so the window
@@ -184,6 +268,39 @@ void Form2::unlock()
         body->setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(false);
+}
+
+// One step of the simulation clock. The sliders are read afresh at every use and nothing is
+// kept between ticks, so moving the final time during a run takes effect at the next tick.
+void Form2::Timer1_Timer()
+{
+    if (!model::runContinues(m_time, HScroll7->value())) {
+        unlock();
+        return;
+    }
+    using model::Body;
+    Label20->setText(display::groupedWholeForm(m_time));
+    Pelota1->setLeft(model::ballLeft(bodyAngle(HScroll1, HScroll2, HScroll3), referenceLength()));
+    Pelota1->setTop(
+        model::ballTop(Body::One, bodyAngle(HScroll1, HScroll2, HScroll3), referenceLength()));
+    Pelota2->setLeft(model::ballLeft(bodyAngle(HScroll4, HScroll5, HScroll6), referenceLength()));
+    Pelota2->setTop(
+        model::ballTop(Body::Two, bodyAngle(HScroll4, HScroll5, HScroll6), referenceLength()));
+    Label17->setText(display::groupedWholeForm(displacementValue(HScroll1, HScroll2, HScroll3)));
+    Label18->setText(display::groupedWholeForm(displacementValue(HScroll4, HScroll5, HScroll6)));
+    m_time = model::nextTime(m_time);
+}
+
+double Form2::bodyAngle(
+    const platform::ScrollBar *A, const platform::ScrollBar *B, const platform::ScrollBar *C) const
+{
+    return model::bodyAngle(A->value(), B->value(), C->value(), m_time);
+}
+
+double Form2::displacementValue(
+    const platform::ScrollBar *A, const platform::ScrollBar *B, const platform::ScrollBar *C) const
+{
+    return model::displacementValue(A->value(), B->value(), C->value(), m_time);
 }
 
 void Form2::closeEvent(QCloseEvent *event)

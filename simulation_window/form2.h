@@ -72,13 +72,33 @@ protected:
 private:
     void createControls();
     void setFocusOrder();
+    void connectHandlers();
+
     void Form_Load();
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void HScroll4_Change();
+    void HScroll5_Change();
+    void HScroll6_Change();
+    void HScroll7_Change();
+    void Command1_Click();
+    void Command2_Click();
     void Command3_Click();
+    void Timer1_Timer();
 
     void unlock();
+    /// radians, from the positions the body's sliders have now
+    double bodyAngle(const platform::ScrollBar *A, const platform::ScrollBar *B,
+        const platform::ScrollBar *C) const;
+    /// degrees, from the positions the body's sliders have now
+    double displacementValue(const platform::ScrollBar *A, const platform::ScrollBar *B,
+        const platform::ScrollBar *C) const;
 
     /// twips; the title window's outer height, fetched afresh for every coordinate
     float referenceLength() const { return m_titleOuterHeight(); }
 
     std::function<float()> m_titleOuterHeight;
+    /// time units; set to 0 by every Start and advanced by each tick that continues the run
+    double m_time = 0;
 };

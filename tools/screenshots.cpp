@@ -33,6 +33,19 @@ int main(int argc, char *argv[])
         return 1;
     save(form2, out.filePath(QStringLiteral("simulation_window.png")));
 
+    // A run a second and a half in, the sliders set with the keyboard as a student would.
+    const std::pair<QScrollBar *, int> settings[] = {{form2->HScroll1, 30}, {form2->HScroll2, 60},
+        {form2->HScroll3, 4}, {form2->HScroll4, 200}, {form2->HScroll5, 100}, {form2->HScroll6, 10},
+        {form2->HScroll7, 20}};
+    for (auto [bar, position] : settings) {
+        bar->setFocus();
+        for (int i = 0; i < position; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+    }
+    QTest::mouseClick(form2->Command1, Qt::LeftButton);
+    QTest::qWait(1200);
+    save(form2, out.filePath(QStringLiteral("simulation_window_running.png")));
+
     QTest::mouseClick(form2->Command3, Qt::LeftButton);
     Form1 *form1 = flow.titleWindow();
     if (!QTest::qWaitForWindowExposed(form1))
