@@ -35,21 +35,23 @@ platform::Label *caption(QWidget *form, const char *name, TwipRect rect, const c
     return label;
 }
 
-// A readout is created empty, white, with a sunken single border.
-platform::Label *readout(QWidget *form, const char *name, TwipRect rect)
+// A readout is created empty; a screen reader names it after the caption beside it.
+platform::Readout *readout(
+    QWidget *form, const char *name, TwipRect rect, const platform::Label *caption)
 {
-    auto *label = placed(new platform::Label(QString(), Qt::AlignLeft, form), name, rect);
+    auto *label = placed(new platform::Readout(caption->text(), form), name, rect);
     label->setFont(platform::formFont(face, readoutPoints));
-    label->setBackgroundColour(Qt::white);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
     return label;
 }
 
-platform::ScrollBar *slider(
-    QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange)
+// A screen reader names a slider after its caption.
+platform::ScrollBar *slider(QWidget *form, const char *name, TwipRect rect, int maximum,
+    int largeChange, platform::Label *caption)
 {
-    return placed(new platform::ScrollBar(maximum, largeChange, form), name, rect);
+    auto *bar = placed(new platform::ScrollBar(maximum, largeChange, form), name, rect);
+    caption->setBuddy(bar);
+    bar->setAccessibleName(caption->text());
+    return bar;
 }
 
 platform::PushButton *button(QWidget *form, const char *name, TwipRect rect, const char *text)
@@ -93,39 +95,39 @@ void Form2::createControls()
 {
     Label1 = caption(this, "Label1", {240, 120, 2775, 495}, "Desplazamiento Angular Inicial 1",
         Qt::AlignHCenter);
-    HScroll1 = slider(this, "HScroll1", {3120, 120, 1095, 255}, 360, 5);
-    Label8 = readout(this, "Label8", {4560, 120, 975, 255});
+    HScroll1 = slider(this, "HScroll1", {3120, 120, 1095, 255}, 360, 5, Label1);
+    Label8 = readout(this, "Label8", {4560, 120, 975, 255}, Label1);
     Label2 = caption(this, "Label2", {240, 840, 2655, 375}, "Velocidad Angular Inicial 1");
-    HScroll2 = slider(this, "HScroll2", {3120, 840, 1095, 255}, 100, 5);
-    Label9 = readout(this, "Label9", {4560, 840, 975, 255});
+    HScroll2 = slider(this, "HScroll2", {3120, 840, 1095, 255}, 100, 5, Label2);
+    Label9 = readout(this, "Label9", {4560, 840, 975, 255}, Label2);
     Label3 = caption(this, "Label3", {240, 1440, 2655, 255}, "Aceleración Angular 1");
-    HScroll3 = slider(this, "HScroll3", {3120, 1440, 1095, 255}, 10, 2);
-    Label10 = readout(this, "Label10", {4560, 1440, 975, 255});
+    HScroll3 = slider(this, "HScroll3", {3120, 1440, 1095, 255}, 10, 2, Label3);
+    Label10 = readout(this, "Label10", {4560, 1440, 975, 255}, Label3);
 
     Line1 = line(this, "Line1", {120, 1920}, {4920, 1920});
 
     Label4 = caption(this, "Label4", {240, 2160, 2655, 495}, "Desplazamiento Angular Inicial 2",
         Qt::AlignHCenter);
-    HScroll4 = slider(this, "HScroll4", {3120, 2160, 1095, 255}, 360, 5);
-    Label11 = readout(this, "Label11", {4560, 2160, 975, 255});
+    HScroll4 = slider(this, "HScroll4", {3120, 2160, 1095, 255}, 360, 5, Label4);
+    Label11 = readout(this, "Label11", {4560, 2160, 975, 255}, Label4);
     Label5 = caption(this, "Label5", {240, 2880, 2655, 255}, "Velocidad Angular Inicial 2");
-    HScroll5 = slider(this, "HScroll5", {3120, 2880, 1095, 255}, 100, 5);
-    Label12 = readout(this, "Label12", {4560, 2880, 975, 255});
+    HScroll5 = slider(this, "HScroll5", {3120, 2880, 1095, 255}, 100, 5, Label5);
+    Label12 = readout(this, "Label12", {4560, 2880, 975, 255}, Label5);
     Label6 = caption(this, "Label6", {240, 3480, 2655, 255}, "Aceleración Angular 2");
-    HScroll6 = slider(this, "HScroll6", {3120, 3480, 1095, 255}, 10, 2);
-    Label13 = readout(this, "Label13", {4560, 3480, 975, 255});
+    HScroll6 = slider(this, "HScroll6", {3120, 3480, 1095, 255}, 10, 2, Label6);
+    Label13 = readout(this, "Label13", {4560, 3480, 975, 255}, Label6);
 
     Line6 = line(this, "Line6", {120, 3960}, {4920, 3960});
 
     Label7 = caption(this, "Label7", {240, 4200, 2415, 255}, "Tiempo Final");
-    HScroll7 = slider(this, "HScroll7", {3120, 4200, 1095, 255}, 1000, 20);
-    Label14 = readout(this, "Label14", {4560, 4200, 975, 255});
+    HScroll7 = slider(this, "HScroll7", {3120, 4200, 1095, 255}, 1000, 20, Label7);
+    Label14 = readout(this, "Label14", {4560, 4200, 975, 255}, Label7);
     Label19 = caption(this, "Label19", {240, 4800, 2535, 255}, "Tiempo de Simulación");
-    Label20 = readout(this, "Label20", {4560, 4800, 975, 255});
+    Label20 = readout(this, "Label20", {4560, 4800, 975, 255}, Label19);
     Label15 = caption(this, "Label15", {240, 5400, 3135, 255}, "Desplazamiento Angular Final 1");
-    Label17 = readout(this, "Label17", {4560, 5400, 975, 255});
+    Label17 = readout(this, "Label17", {4560, 5400, 975, 255}, Label15);
     Label16 = caption(this, "Label16", {240, 6000, 3135, 255}, "Desplazamiento Angular Final 2");
-    Label18 = readout(this, "Label18", {4560, 6000, 975, 255});
+    Label18 = readout(this, "Label18", {4560, 6000, 975, 255}, Label16);
 
     Command1 = button(this, "Command1", {480, 6600, 2295, 495}, "Iniciar Movimiento");
     Command2 = button(this, "Command2", {3000, 6600, 2295, 495}, "Detener Movimiento");
@@ -139,7 +141,9 @@ void Form2::createControls()
     // Created after the axes, so each ball's opaque square lies over them.
     const QPixmap football = assets::ballPicture();
     Pelota1 = ball(this, "Pelota1", football, 10080, 1800);
+    Pelota1->setAccessibleName(QStringLiteral("Pelota 1"));
     Pelota2 = ball(this, "Pelota2", football, 10080, 5760);
+    Pelota2->setAccessibleName(QStringLiteral("Pelota 2"));
 
     Timer1 = new platform::IntervalTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -6,6 +6,7 @@
 #include "platform/line_control.h"
 #include "platform/picture_box.h"
 #include "platform/push_button.h"
+#include "platform/readout.h"
 #include "platform/scroll_bar.h"
 
 #include <functional>
@@ -27,19 +28,19 @@ public:
     platform::Label *Label5;
     platform::Label *Label6;
     platform::Label *Label7;
-    platform::Label *Label8;
-    platform::Label *Label9;
-    platform::Label *Label10;
-    platform::Label *Label11;
-    platform::Label *Label12;
-    platform::Label *Label13;
-    platform::Label *Label14;
+    platform::Readout *Label8;
+    platform::Readout *Label9;
+    platform::Readout *Label10;
+    platform::Readout *Label11;
+    platform::Readout *Label12;
+    platform::Readout *Label13;
+    platform::Readout *Label14;
     platform::Label *Label15;
     platform::Label *Label16;
-    platform::Label *Label17;
-    platform::Label *Label18;
+    platform::Readout *Label17;
+    platform::Readout *Label18;
     platform::Label *Label19;
-    platform::Label *Label20;
+    platform::Readout *Label20;
     platform::ScrollBar *HScroll1;
     platform::ScrollBar *HScroll2;
     platform::ScrollBar *HScroll3;

@@ -42,6 +42,7 @@ Form1::Form1()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(assets::logoPicture());
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Logotipo"));
     platform::placeInTwips(Image1, {4440, 120, 2040, 1800});
 
     Label1 = text(this, "Label1", {2160, 1920, 6855, 1695},
