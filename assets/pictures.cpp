@@ -2,9 +2,11 @@
 
 namespace assets {
 
+// Decoded once: the application and both windows share the same icon.
 QIcon programIcon()
 {
-    return QIcon(QString::fromLatin1(iconPath));
+    static const QIcon icon(QString::fromLatin1(iconPath));
+    return icon;
 }
 
 QPixmap ballPicture()

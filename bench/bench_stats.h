@@ -15,8 +15,8 @@ public:
         if (m_values.empty())
             return 0;
         std::sort(m_values.begin(), m_values.end());
-        const auto at = static_cast<std::size_t>(std::ceil(p / 100 * m_values.size())) - 1;
-        return m_values[std::min(at, m_values.size() - 1)];
+        const auto rank = static_cast<std::size_t>(std::ceil(p / 100 * m_values.size()));
+        return m_values[std::clamp<std::size_t>(rank, 1, m_values.size()) - 1];
     }
 
     double max() const

@@ -1,0 +1,84 @@
+// What the simulation window costs while nobody uses it, and what switching windows costs:
+// timer events per second while idle before any run and after a run, and resident memory
+// after 10 and after 10,000 round trips through "Regresar" and "Continuar".
+#include "title_window/application_flow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+class TimerEventCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Timer;
+        return false;
+    }
+};
+
+double timerEventsPerSecond()
+{
+    TimerEventCounter counter;
+    qApp->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2000);
+    qApp->removeEventFilter(&counter);
+    return counter.count / (clock.nsecsElapsed() / 1e9);
+}
+
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const long pages = statm.readAll().split(' ').value(1).toLong();
+    return pages * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+void roundTrips(ApplicationFlow &flow, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        QTest::mouseClick(flow.simulationWindow()->Command3, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(flow.titleWindow()->Command2, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ApplicationFlow flow;
+    flow.start();
+    Form2 *form = flow.simulationWindow();
+    if (!QTest::qWaitForWindowExposed(form))
+        return 1;
+    QTest::qWait(200);
+
+    std::printf("timer events per second, idle before any run: %.1f\n", timerEventsPerSecond());
+    form->HScroll7->setFocus();
+    QTest::keyClick(form->HScroll7, Qt::Key_Right);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    (void)QTest::qWaitFor([form] { return form->Command1->isEnabled(); }, 5000);
+    std::printf("timer events per second, idle after a run: %.1f\n", timerEventsPerSecond());
+
+    roundTrips(flow, 10);
+    const double after10 = residentMiB();
+    roundTrips(flow, 10000 - 10);
+    const double after10000 = residentMiB();
+    std::printf("resident memory after 10 round trips %.2f MiB, after 10,000 %.2f MiB "
+                "(grew %.2f MiB)\n",
+        after10, after10000, after10000 - after10);
+    return 0;
+}
