@@ -10,6 +10,26 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+
+// A scroll bar the size of the simulation window's, shown in a window of its own.
+struct ShownBar
+{
+    ShownBar(int maximum, int largeChange, int value = 0) : bar(maximum, largeChange, &window)
+    {
+        bar.setGeometry(10, 10, 73, 17);
+        bar.setValue(value);
+        window.show();
+    }
+
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+
+    QWidget window;
+    platform::ScrollBar bar;
+};
+
+} // namespace
+
 class tst_Platform : public QObject
 {
     Q_OBJECT
@@ -91,12 +111,9 @@ void tst_Platform::scrollBarKeys()
     QFETCH(int, key);
     QFETCH(int, from);
     QFETCH(int, expected);
-    QWidget window;
-    platform::ScrollBar bar(360, 5, &window);
-    bar.setGeometry(10, 10, 73, 17);
-    bar.setValue(from);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownBar shown(360, 5, from);
+    QVERIFY(shown.exposed());
+    platform::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
     QTest::keyClick(&bar, Qt::Key(key));
     QCOMPARE(bar.value(), expected);
@@ -119,12 +136,9 @@ void tst_Platform::scrollBarClicks()
     QFETCH(int, part);
     QFETCH(int, from);
     QFETCH(int, expected);
-    QWidget window;
-    platform::ScrollBar bar(1000, 20, &window);
-    bar.setGeometry(10, 10, 73, 17);
-    bar.setValue(from);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownBar shown(1000, 20, from);
+    QVERIFY(shown.exposed());
+    platform::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
     clickScrollBar(&bar, QStyle::SubControl(part));
     QCOMPARE(bar.value(), expected);
@@ -135,11 +149,9 @@ void tst_Platform::scrollBarClicks()
 // the right end the thumb covers the whole trough, so the last steps are Page Down keys.
 void tst_Platform::scrollBarStaysInItsRange()
 {
-    QWidget window;
-    platform::ScrollBar bar(1000, 20, &window);
-    bar.setGeometry(10, 10, 73, 17);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownBar shown(1000, 20);
+    QVERIFY(shown.exposed());
+    platform::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
     int clicks = 0;
     for (; clicks < 50 && troughRight(&bar).width() > 0; ++clicks)
@@ -159,11 +171,9 @@ void tst_Platform::scrollBarStaysInItsRange()
 
 void tst_Platform::draggedThumbReportsOnlyOnRelease()
 {
-    QWidget window;
-    platform::ScrollBar bar(360, 5, &window);
-    bar.setGeometry(10, 10, 73, 17);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownBar shown(360, 5);
+    QVERIFY(shown.exposed());
+    platform::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
     const QPoint held = dragThumb(&bar, 20);
     QVERIFY(bar.sliderPosition() > 0);
