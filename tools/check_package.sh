@@ -29,6 +29,7 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 grep -qx 'Name=Rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry"
 grep -qx 'Exec=rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry Exec"
+desktop-file-validate "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry does not validate"
 file_type=$(head -c 8 "$work/usr/share/icons/hicolor/32x32/apps/rotelia.png" | od -An -c | tr -d ' ')
 [ "$file_type" = '211PNG\r\n032\n' ] || fail "icon is not a PNG"
 echo "$deb: $(field Package) $(field Version), $(wc -l <<<"$contents") entries; Depends: $depends"

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(g++ make cmake qt6-base-dev fonts-liberation2)
 case "${1:-run}" in
   run) ;;
-  # windres compiles the Windows resource script in a test; dpkg-dev checks the package.
-  test) packages+=(binutils-mingw-w64-x86-64 dpkg-dev) ;;
+  # windres compiles the Windows resource script in a test; dpkg-dev and desktop-file-utils
+  # check the package.
+  test) packages+=(binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils) ;;
   screenshots) packages+=(xvfb xauth) ;;
   *) echo "usage: $0 run|test|screenshots" >&2; exit 2 ;;
 esac
