@@ -5,8 +5,8 @@
 
 namespace platform {
 
-/// bold italic face of the given name and size in points; names that the system lacks
-/// resolve to a metric-compatible sans-serif
+/// bold italic face of the given name and size in points; a name that the system lacks
+/// resolves to an installed face with the same metrics (Liberation Sans, Arimo, Arial ...)
 QFont formFont(const QString &family, double points);
 
 } // namespace platform

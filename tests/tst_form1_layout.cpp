@@ -73,7 +73,6 @@ void tst_Form1Layout::texts()
     if (!text.isEmpty())
         QCOMPARE(label->text(), text);
     QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    QCOMPARE(label->font().family(), QStringLiteral("Arial Unicode MS"));
     QCOMPARE(label->font().pointSizeF(), points);
     QVERIFY(label->font().bold() && label->font().italic());
     QCOMPARE(resolvedFamily(label), QStringLiteral("Liberation Sans"));

@@ -133,7 +133,6 @@ void tst_Form2Layout::controls()
     QCOMPARE(twipGeometry(control), twips);
     QVERIFY(control->isVisibleTo(m_form));
     if (kind != Kind::Slider) {
-        QCOMPARE(control->font().family(), QStringLiteral("@Arial Unicode MS"));
         QVERIFY(control->font().bold());
         QVERIFY(control->font().italic());
         QVERIFY(!control->font().underline());

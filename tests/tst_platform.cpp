@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "platform/form_window.h"
 #include "platform/interval_timer.h"
 #include "platform/label.h"
@@ -7,6 +8,8 @@
 #include "platform/twips.h"
 #include "scroll_bar_gestures.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +52,8 @@ private slots:
     void outerHeightFollowsResize();
     void outerHeightOfAShownWindow();
     void wrappedTextIsSpreadOverItsLines();
+    void missingFacesResolveToOneWithTheSameMetrics_data();
+    void missingFacesResolveToOneWithTheSameMetrics();
     void enterPressesAFocusedButton_data();
     void enterPressesAFocusedButton();
 };
@@ -269,6 +274,32 @@ void tst_Platform::wrappedTextIsSpreadOverItsLines()
     QVERIFY(lines.width() > metrics.horizontalAdvance(QStringLiteral("Angular Inicial 1")) - 1);
     QVERIFY(lines.width() < metrics.horizontalAdvance(QStringLiteral("Desplazamiento Angular")));
     QCOMPARE(lines.center().x(), label.contentsRect().center().x());
+}
+
+void tst_Platform::missingFacesResolveToOneWithTheSameMetrics_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("shown");
+    // Liberation Sans is installed by the project's own scripts; Arial Unicode MS is not.
+    QTest::newRow("title window's face") << "Arial Unicode MS"
+                                         << "Liberation Sans";
+    QTest::newRow("simulation window's face") << "@Arial Unicode MS"
+                                              << "Liberation Sans";
+    QTest::newRow("an installed face stays itself") << "DejaVu Sans"
+                                                    << "DejaVu Sans";
+}
+
+void tst_Platform::missingFacesResolveToOneWithTheSameMetrics()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, shown);
+    if (!QFontDatabase::hasFamily(shown))
+        QSKIP("the face this row expects is not installed");
+    const QFont font = platform::formFont(requested, 9.75);
+    QCOMPARE(QFontInfo(font).family(), shown);
+    QVERIFY(QFontInfo(font).bold());
+    QVERIFY(QFontInfo(font).italic());
+    QCOMPARE(font.pointSizeF(), 9.75);
 }
 
 void tst_Platform::enterPressesAFocusedButton_data()
