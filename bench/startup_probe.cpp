@@ -3,8 +3,8 @@
 // the window's first paint prints the monotonic clock and the process's peak resident
 // memory, then quits.
 #ifndef ROTELIA_BARE_WINDOW
-#include "assets/pictures.h"
 #include "title_window/application_flow.h"
+#include "title_window/application_identity.h"
 #endif
 
 #include <QApplication>
@@ -28,17 +28,21 @@ long peakResidentKiB()
     return -1;
 }
 
+// Watches every object from before the window exists, so that its creation, load and first
+// show are all measured, and reports once the first paint of the named window is done.
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(const QString &window) : m_window(window) { }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (!m_seen && event->type() == QEvent::Paint && watched->objectName() == m_window) {
             m_seen = true;
             // Queued, so it runs once this paint has been drawn and flushed.
             QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
@@ -52,6 +56,7 @@ private:
         QCoreApplication::exit(0);
     }
 
+    QString m_window;
     bool m_seen = false;
 };
 
@@ -60,9 +65,11 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FirstPaint firstPaint;
 #ifdef ROTELIA_BARE_WINDOW
+    FirstPaint firstPaint(QStringLiteral("bare"));
+    app.installEventFilter(&firstPaint);
     QWidget window;
+    window.setObjectName(QStringLiteral("bare"));
     window.resize(759, 533);
     window.setWindowTitle(QStringLiteral("Rotelia."));
 #ifdef ROTELIA_WITH_TEXT
@@ -70,27 +77,12 @@ int main(int argc, char *argv[])
     QLabel text(QStringLiteral("Tiempo de Simulación"), &window);
     text.move(16, 16);
 #endif
-    window.installEventFilter(&firstPaint);
     window.show();
 #else
-    QApplication::setApplicationName(QStringLiteral("Rotelia"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("rotelia"));
-    QApplication::setWindowIcon(assets::programIcon());
+    describeApplication();
+    FirstPaint firstPaint(QStringLiteral("Form2"));
+    app.installEventFilter(&firstPaint);
     ApplicationFlow flow;
-    // Watching from before the window exists: its load and first show are both measured.
-    struct Watch : QObject
-    {
-        FirstPaint *paint;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (watched->objectName() == QLatin1String("Form2") && event->type() == QEvent::Paint)
-                return paint->eventFilter(watched, event);
-            return false;
-        }
-    } watch;
-    watch.paint = &firstPaint;
-    app.installEventFilter(&watch);
     flow.start();
 #endif
     return app.exec();

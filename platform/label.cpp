@@ -36,12 +36,13 @@ int Label::textFlags() const
 // The narrowest width that still needs no more lines than the full box does.
 QRect Label::textRect() const
 {
+    const QFontMetrics metrics = fontMetrics();
     QRect box = contentsRect();
     if (frameWidth() > 0) {
-        const int indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        // The indent QLabel gives a framed text.
+        const int indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;
         box.adjust(indent, 0, -indent, 0);
     }
-    const QFontMetrics metrics = fontMetrics();
     const QString content = text();
     if (metrics.horizontalAdvance(content) <= box.width())
         return box;

@@ -12,8 +12,6 @@ PictureBox::PictureBox(const QPixmap &picture, QWidget *parent)
     setFixedSize(picture.deviceIndependentSize().toSize());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_left = static_cast<float>(x() * twipsPerPixel);
-    m_top = static_cast<float>(y() * twipsPerPixel);
 }
 
 void PictureBox::setLeft(float twips)

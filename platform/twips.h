@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -30,5 +31,13 @@ QSize pixelSize(int widthTwips, int heightTwips);
 TwipRect twipRect(const QRect &pixels);
 
 void placeInTwips(QWidget *widget, TwipRect rect);
+
+/// gives the control its name, which tests and accessibility tools look it up by, and its place
+template<class Control> Control *placeControl(Control *control, const char *name, TwipRect rect)
+{
+    control->setObjectName(QLatin1String(name));
+    placeInTwips(control, rect);
+    return control;
+}
 
 } // namespace platform

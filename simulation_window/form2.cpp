@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 
+using platform::placeControl;
 using platform::TwipRect;
 
 namespace {
@@ -20,17 +21,11 @@ constexpr double captionPoints = 9;
 constexpr double readoutPoints = 8.25;
 constexpr double buttonPoints = 9.75;
 
-template<class Control> Control *placed(Control *control, const char *name, TwipRect rect)
-{
-    control->setObjectName(QLatin1String(name));
-    platform::placeInTwips(control, rect);
-    return control;
-}
-
 platform::Label *caption(QWidget *form, const char *name, TwipRect rect, const char *text,
     Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *label = placed(new platform::Label(QString::fromUtf8(text), alignment, form), name, rect);
+    auto *label
+        = placeControl(new platform::Label(QString::fromUtf8(text), alignment, form), name, rect);
     label->setFont(platform::formFont(face, captionPoints));
     return label;
 }
@@ -39,7 +34,7 @@ platform::Label *caption(QWidget *form, const char *name, TwipRect rect, const c
 platform::Readout *readout(
     QWidget *form, const char *name, TwipRect rect, const platform::Label *caption)
 {
-    auto *label = placed(new platform::Readout(caption->text(), form), name, rect);
+    auto *label = placeControl(new platform::Readout(caption->text(), form), name, rect);
     label->setFont(platform::formFont(face, readoutPoints));
     return label;
 }
@@ -48,7 +43,7 @@ platform::Readout *readout(
 platform::ScrollBar *slider(QWidget *form, const char *name, TwipRect rect, int maximum,
     int largeChange, platform::Label *caption)
 {
-    auto *bar = placed(new platform::ScrollBar(maximum, largeChange, form), name, rect);
+    auto *bar = placeControl(new platform::ScrollBar(maximum, largeChange, form), name, rect);
     caption->setBuddy(bar);
     bar->setAccessibleName(caption->text());
     return bar;
@@ -56,7 +51,7 @@ platform::ScrollBar *slider(QWidget *form, const char *name, TwipRect rect, int 
 
 platform::PushButton *button(QWidget *form, const char *name, TwipRect rect, const char *text)
 {
-    auto *push = placed(new platform::PushButton(QString::fromUtf8(text), form), name, rect);
+    auto *push = placeControl(new platform::PushButton(QString::fromUtf8(text), form), name, rect);
     push->setFont(platform::formFont(face, buttonPoints));
     return push;
 }
@@ -241,7 +236,7 @@ void Form2::Command1_Click()
     Timer1->setEnabled(true);
     Timer1->setInterval(10);
     m_time = model::startTime;
-    for (platform::ScrollBar *body : {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6})
+    for (platform::ScrollBar *body : bodySliders())
         body->setEnabled(false);
     Command1->setEnabled(false);
     Command2->setEnabled(true);
@@ -268,7 +263,7 @@ void Form2::Command3_Click()
 void Form2::unlock()
 {
     Timer1->setEnabled(false);
-    for (platform::ScrollBar *body : {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6})
+    for (platform::ScrollBar *body : bodySliders())
         body->setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(false);
@@ -293,6 +288,11 @@ void Form2::Timer1_Timer()
     Label17->setText(display::groupedWholeForm(displacementValue(HScroll1, HScroll2, HScroll3)));
     Label18->setText(display::groupedWholeForm(displacementValue(HScroll4, HScroll5, HScroll6)));
     m_time = model::nextTime(m_time);
+}
+
+std::array<platform::ScrollBar *, 6> Form2::bodySliders() const
+{
+    return {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6};
 }
 
 double Form2::bodyAngle(

@@ -9,6 +9,7 @@
 #include "platform/readout.h"
 #include "platform/scroll_bar.h"
 
+#include <array>
 #include <functional>
 
 // The simulation window: seven sliders with their readouts on the left, two balls circling
@@ -89,6 +90,8 @@ private:
     void Timer1_Timer();
 
     void unlock();
+    /// the six sliders a run locks, in the order they are locked and unlocked
+    std::array<platform::ScrollBar *, 6> bodySliders() const;
     /// radians, from the positions the body's sliders have now
     double bodyAngle(const platform::ScrollBar *A, const platform::ScrollBar *B,
         const platform::ScrollBar *C) const;

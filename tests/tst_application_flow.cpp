@@ -119,7 +119,6 @@ void tst_ApplicationFlow::windowComesBackWhereItWasLeft()
     QVERIFY(QTest::qWaitForWindowExposed(form1));
     form1->move(form1->pos() + QPoint(40, 30));
     const QPoint titlePlace = form1->pos();
-    m_form2->move(m_form2->pos());
     const QPoint simulationPlace = m_form2->pos();
     switchToSimulation();
     QCOMPARE(m_form2->pos(), simulationPlace);

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 
+using platform::placeControl;
 using platform::TwipRect;
 
 namespace {
@@ -15,19 +16,16 @@ const QString face = QStringLiteral("Arial Unicode MS");
 platform::Label *text(
     QWidget *form, const char *name, TwipRect rect, const QString &content, double points)
 {
-    auto *label = new platform::Label(content, Qt::AlignHCenter, form);
-    label->setObjectName(QLatin1String(name));
+    auto *label = placeControl(new platform::Label(content, Qt::AlignHCenter, form), name, rect);
     label->setFont(platform::formFont(face, points));
-    platform::placeInTwips(label, rect);
     return label;
 }
 
 platform::PushButton *button(QWidget *form, const char *name, TwipRect rect, const char *caption)
 {
-    auto *push = new platform::PushButton(QString::fromUtf8(caption), form);
-    push->setObjectName(QLatin1String(name));
+    auto *push
+        = placeControl(new platform::PushButton(QString::fromUtf8(caption), form), name, rect);
     push->setFont(platform::formFont(face, 15.75));
-    platform::placeInTwips(push, rect);
     return push;
 }
 
@@ -38,12 +36,10 @@ Form1::Form1()
 {
     setObjectName(QStringLiteral("Form1"));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = placeControl(new QLabel(this), "Image1", {4440, 120, 2040, 1800});
     Image1->setPixmap(assets::logoPicture());
     Image1->setScaledContents(true);
     Image1->setAccessibleName(QStringLiteral("Logotipo"));
-    platform::placeInTwips(Image1, {4440, 120, 2040, 1800});
 
     Label1 = text(this, "Label1", {2160, 1920, 6855, 1695},
         QString::fromUtf8("Instituto de Ciencias Básicas\nDepartamento de Física"), 21.75);
