@@ -1,11 +1,16 @@
 // What the simulation window costs while nobody uses it, and what switching windows costs:
 // timer events per second while idle before any run and after a run, and resident memory
 // after 10 and after 10,000 round trips through "Regresar" and "Continuar".
-#include "title_window/application_flow.h"
+#include "app/application_flow.h"
+#include "simulation_window/form2.h"
+#include "tests/child_control.h"
+#include "title_window/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdio>
@@ -46,10 +51,12 @@ double residentMiB()
 
 void roundTrips(ApplicationFlow &flow, int count)
 {
+    QPushButton *regresar = child<QPushButton>(flow.simulationWindow(), "Command3");
+    QPushButton *continuar = child<QPushButton>(flow.titleWindow(), "Command2");
     for (int n = 0; n < count; ++n) {
-        QTest::mouseClick(flow.simulationWindow()->Command3, Qt::LeftButton);
+        QTest::mouseClick(regresar, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QTest::mouseClick(flow.titleWindow()->Command2, Qt::LeftButton);
+        QTest::mouseClick(continuar, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 }
@@ -67,10 +74,12 @@ int main(int argc, char *argv[])
     QTest::qWait(200);
 
     std::printf("timer events per second, idle before any run: %.1f\n", timerEventsPerSecond());
-    form->HScroll7->setFocus();
-    QTest::keyClick(form->HScroll7, Qt::Key_Right);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
-    (void)QTest::qWaitFor([form] { return form->Command1->isEnabled(); }, 5000);
+    QScrollBar *finalTime = child<QScrollBar>(form, "HScroll7");
+    QPushButton *start = child<QPushButton>(form, "Command1");
+    finalTime->setFocus();
+    QTest::keyClick(finalTime, Qt::Key_Right);
+    QTest::mouseClick(start, Qt::LeftButton);
+    (void)QTest::qWaitFor([start] { return start->isEnabled(); }, 5000);
     std::printf("timer events per second, idle after a run: %.1f\n", timerEventsPerSecond());
 
     roundTrips(flow, 10);

@@ -1,54 +1,141 @@
-// Start-up of the program against bare Qt windows of the same client size: from the moment
-// the process is started to the end of its window's first paint, over alternating runs, and
-// each one's peak resident memory. The empty bare window is the toolkit's floor; the one with
-// a line of text adds what reading the system's font configuration costs, which any window
-// that shows text pays.
+// Start-up of the program against two floors, from the moment the process is started to the
+// end of its window's first paint, over alternating rounds, with each one's peak resident
+// memory. The twin is the same two windows built from stock Qt classes with none of the
+// program's code; the bare window is an empty window of the same size, the toolkit's own
+// floor.
 #include "bench_stats.h"
+#include "monotonic_clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-long long monotonicNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 struct Start
 {
     double ms = -1;
+    double listedMs = -1;
     double peakMiB = -1;
 };
 
-Start startOnce(const QString &program)
+// Under a window manager, the moment it lists a new top-level window in the root window's
+// _NET_CLIENT_LIST, as a task bar or a window switcher sees it. xprop -spy prints the list each
+// time it changes, and the time is taken as soon as the line arrives.
+class WindowManagerWatch
+{
+public:
+    WindowManagerWatch()
+    {
+        m_spy.start(QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-spy"), QStringLiteral("_NET_CLIENT_LIST")});
+        if (!m_spy.waitForStarted(2000) || !m_spy.waitForReadyRead(2000)) {
+            m_spy.kill();
+            return;
+        }
+        m_windows = windowsIn(m_spy.readAll());
+        m_present = m_windows >= 0;
+        QObject::connect(&m_spy, &QProcess::readyReadStandardOutput, [this] { read(); });
+    }
+    ~WindowManagerWatch()
+    {
+        m_spy.kill();
+        m_spy.waitForFinished();
+    }
+
+    bool present() const { return m_present; }
+    /// nanoseconds on the steady clock when the list last grew, or -1
+    long long grewAt() const { return m_grewAt; }
+    void forget() { m_grewAt = -1; }
+
+private:
+    void read()
+    {
+        const long long now = monotonicNs();
+        for (const QByteArray &line : m_spy.readAll().split('\n')) {
+            const int windows = windowsIn(line);
+            if (windows < 0)
+                continue;
+            if (windows > m_windows && m_grewAt < 0)
+                m_grewAt = now;
+            m_windows = windows;
+        }
+    }
+
+    static int windowsIn(const QByteArray &line)
+    {
+        if (!line.startsWith("_NET_CLIENT_LIST"))
+            return -1;
+        return line.contains("0x") ? int(line.count(',')) + 1 : 0;
+    }
+
+    QProcess m_spy;
+    int m_windows = 0;
+    bool m_present = false;
+    long long m_grewAt = -1;
+};
+
+Start startOnce(const QString &program, WindowManagerWatch &manager)
 {
     QProcess probe;
+    QEventLoop loop;
+    QObject::connect(&probe, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    QCoreApplication::processEvents();
+    manager.forget();
     const long long before = monotonicNs();
     probe.start(program, {});
-    if (!probe.waitForFinished(20000))
+    loop.exec();
+    if (probe.state() != QProcess::NotRunning) {
+        probe.kill();
+        probe.waitForFinished();
         return {};
+    }
+    QCoreApplication::processEvents();
     const QList<QByteArray> words = probe.readAllStandardOutput().trimmed().split(' ');
     if (words.size() != 3 || words[0] != "painted")
         return {};
-    return {(words[1].toLongLong() - before) / 1e6, words[2].toLong() / 1024.0};
+    Start start {(words[1].toLongLong() - before) / 1e6, -1, words[2].toLong() / 1024.0};
+    if (manager.grewAt() > 0)
+        start.listedMs = (manager.grewAt() - before) / 1e6;
+    return start;
 }
 
 struct Probe
 {
+    Probe(const char *name, const QString &path) : name(name), path(path) { }
+
     const char *name;
     QString path;
     Samples ms;
     Samples peakMiB;
-    Samples ratio; // against the empty bare window of the same round
+    Samples toTwin; // against the twin of the same round
+    Samples toBare; // against the bare window of the same round
+    Samples listedMs;
+    Samples listedToTwin;
+    Samples listedToBare;
 };
+
+enum { program, twin, bare };
+
+void print(Probe &p, bool listed)
+{
+    std::printf("  %-12s median %6.1f ms (%.1f to %.1f); %.3f x the twin (%.3f to %.3f), "
+                "%.3f x the bare window (%.3f to %.3f); peak memory %.2f MiB\n",
+        p.name, p.ms.median(), p.ms.min(), p.ms.max(), p.toTwin.median(), p.toTwin.min(),
+        p.toTwin.max(), p.toBare.median(), p.toBare.min(), p.toBare.max(), p.peakMiB.median());
+    if (listed)
+        std::printf("  %-12s listed by the window manager: median %6.1f ms (%.1f to %.1f); "
+                    "%.3f x the twin (%.3f to %.3f), %.3f x the bare window (%.3f to %.3f)\n",
+            "", p.listedMs.median(), p.listedMs.min(), p.listedMs.max(), p.listedToTwin.median(),
+            p.listedToTwin.min(), p.listedToTwin.max(), p.listedToBare.median(),
+            p.listedToBare.min(), p.listedToBare.max());
+}
 
 } // namespace
 
@@ -56,22 +143,23 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QDir here(QCoreApplication::applicationDirPath());
-    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 15;
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 21;
     std::array<Probe, 3> probes = {{
-        {"program", here.filePath(QStringLiteral("startup_probe_program")), {}, {}, {}},
-        {"bare window", here.filePath(QStringLiteral("startup_probe_bare")), {}, {}, {}},
-        {"bare window with text", here.filePath(QStringLiteral("startup_probe_bare_text")), {}, {},
-            {}},
+        {"program", here.filePath(QStringLiteral("startup_probe_program"))},
+        {"twin", here.filePath(QStringLiteral("startup_twin"))},
+        {"bare window", here.filePath(QStringLiteral("startup_probe_bare"))},
     }};
 
+    WindowManagerWatch manager;
+    bool listed = manager.present();
     for (Probe &probe : probes) // unmeasured: fills the file caches
-        startOnce(probe.path);
+        startOnce(probe.path, manager);
     for (int run = 0; run < runs; ++run) {
         std::array<Start, 3> round;
         // Each round starts with another of the three, so none always goes first.
         for (std::size_t k = 0; k < probes.size(); ++k) {
             const std::size_t which = (run + k) % probes.size();
-            round[which] = startOnce(probes[which].path);
+            round[which] = startOnce(probes[which].path, manager);
             if (round[which].ms < 0) {
                 std::printf("%s did not paint\n", probes[which].name);
                 return 1;
@@ -80,24 +168,27 @@ int main(int argc, char *argv[])
         for (std::size_t k = 0; k < probes.size(); ++k) {
             probes[k].ms.add(round[k].ms);
             probes[k].peakMiB.add(round[k].peakMiB);
-            probes[k].ratio.add(round[k].ms / round[1].ms);
+            probes[k].toTwin.add(round[k].ms / round[twin].ms);
+            probes[k].toBare.add(round[k].ms / round[bare].ms);
+            listed = listed && round[k].listedMs > 0;
+            if (listed) {
+                probes[k].listedMs.add(round[k].listedMs);
+                probes[k].listedToTwin.add(round[k].listedMs / round[twin].listedMs);
+                probes[k].listedToBare.add(round[k].listedMs / round[bare].listedMs);
+            }
         }
     }
 
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    std::printf("start-up to first paint, %d alternating rounds (platform %s):\n", runs,
-        platform.isEmpty() ? "default" : platform.constData());
+    std::printf("start-up to first paint, %d alternating rounds (platform %s), median (range):\n",
+        runs, platform.isEmpty() ? "default" : platform.constData());
+    if (!listed)
+        std::printf("  (no window manager lists windows here: start-up to first paint only)\n");
     for (Probe &p : probes)
-        std::printf("  %-22s median %6.1f ms (%.1f to %.1f), %.3f x the bare window "
-                    "(%.3f to %.3f), peak memory %.1f MiB\n",
-            p.name, p.ms.percentile(50), p.ms.percentile(0), p.ms.max(), p.ratio.percentile(50),
-            p.ratio.percentile(0), p.ratio.max(), p.peakMiB.percentile(50));
-    Probe &program = probes[0];
-    Probe &text = probes[2];
-    std::printf("  program against the bare window with text: %.3f x, %+.1f MiB; "
-                "against the empty bare window: %+.1f MiB\n",
-        program.ms.percentile(50) / text.ms.percentile(50),
-        program.peakMiB.percentile(50) - text.peakMiB.percentile(50),
-        program.peakMiB.percentile(50) - probes[1].peakMiB.percentile(50));
+        print(p, listed);
+    std::printf("  program against the twin: %.3f x to first paint, %.3f x to the window manager's "
+                "list, %+.2f MiB peak memory\n",
+        probes[program].toTwin.median(), listed ? probes[program].listedToTwin.median() : 0.0,
+        probes[program].peakMiB.median() - probes[twin].peakMiB.median());
     return 0;
 }

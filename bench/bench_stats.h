@@ -8,24 +8,30 @@
 class Samples
 {
 public:
-    void add(double value) { m_values.push_back(value); }
+    void add(double value)
+    {
+        m_values.push_back(value);
+        m_sorted = false;
+    }
 
+    /// the smallest value with at least p % of the values at or below it; 0 is the minimum
     double percentile(double p)
     {
         if (m_values.empty())
             return 0;
-        std::sort(m_values.begin(), m_values.end());
+        if (!m_sorted) {
+            std::sort(m_values.begin(), m_values.end());
+            m_sorted = true;
+        }
         const auto rank = static_cast<std::size_t>(std::ceil(p / 100 * m_values.size()));
         return m_values[std::clamp<std::size_t>(rank, 1, m_values.size()) - 1];
     }
 
-    double max() const
-    {
-        return m_values.empty() ? 0 : *std::max_element(m_values.begin(), m_values.end());
-    }
-
-    double spread() { return percentile(100) - percentile(1); }
+    double median() { return percentile(50); }
+    double min() { return percentile(0); }
+    double max() { return percentile(100); }
 
 private:
     std::vector<double> m_values;
+    bool m_sorted = true;
 };

@@ -18,13 +18,6 @@ double restTopFactor(Body body)
     return body == Body::One ? 0.2 : 0.67;
 }
 
-} // namespace
-
-double sliderAngle(int p)
-{
-    return p * pi / 180;
-}
-
 // Every product is evaluated from the left in double precision starting from the
 // single-precision H, and the sum is rounded to single precision once.
 float ballLeft(double theta, float H)
@@ -40,6 +33,13 @@ float ballTop(Body body, double theta, float H)
     const double h = H;
     return static_cast<float>(
         (h * -0.4 * std::sin(theta)) / 2 + (h * verticalCentreFactor(body)) / 2);
+}
+
+} // namespace
+
+double sliderAngle(int p)
+{
+    return p * pi / 180;
 }
 
 BallPlace ballPlace(Body body, double theta, float H)

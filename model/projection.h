@@ -16,13 +16,8 @@ struct BallPlace
 /// radians, for an angle slider position p in degrees (0..360)
 double sliderAngle(int p);
 
-/// twips; Left is the same for both bodies
-float ballLeft(double theta, float H);
-
-/// twips
-float ballTop(Body body, double theta, float H);
-
-/// twips; the place for angle theta (radians) on the body's track
+/// twips; the place for angle theta (radians) on the body's track; Left is the same for both
+/// bodies
 BallPlace ballPlace(Body body, double theta, float H);
 
 /// twips; where a ball stands when the simulation window opens

@@ -4,6 +4,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <utility>
+
 namespace platform {
 
 ScrollBar::ScrollBar(int maximum, int largeChange, QWidget *parent)
@@ -23,34 +25,24 @@ ScrollBar::ScrollBar(int maximum, int largeChange, QWidget *parent)
 // and Page Up and adds for Right, Down and Page Down.
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
-    SliderAction action = SliderNoAction;
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        action = SliderSingleStepAdd;
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        action = SliderSingleStepSub;
-        break;
-    case Qt::Key_PageDown:
-        action = SliderPageStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        action = SliderPageStepSub;
-        break;
-    case Qt::Key_Home:
-        action = SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        action = SliderToMaximum;
-        break;
-    default:
-        QScrollBar::keyPressEvent(event);
-        return;
+    static constexpr std::pair<int, SliderAction> nativeKeys[] = {
+        {Qt::Key_Right, SliderSingleStepAdd},
+        {Qt::Key_Down, SliderSingleStepAdd},
+        {Qt::Key_Left, SliderSingleStepSub},
+        {Qt::Key_Up, SliderSingleStepSub},
+        {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_PageUp, SliderPageStepSub},
+        {Qt::Key_Home, SliderToMinimum},
+        {Qt::Key_End, SliderToMaximum},
+    };
+    for (const auto &[key, action] : nativeKeys) {
+        if (event->key() == key) {
+            triggerAction(action);
+            event->accept();
+            return;
+        }
     }
-    triggerAction(action);
-    event->accept();
+    QScrollBar::keyPressEvent(event);
 }
 
 // Most styles draw no focus mark on a scroll bar; a keyboard user needs to see which one the

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "platform/form_window.h"
-#include "platform/interval_timer.h"
-#include "platform/label.h"
-#include "platform/line_control.h"
-#include "platform/picture_box.h"
-#include "platform/push_button.h"
-#include "platform/readout.h"
-#include "platform/scroll_bar.h"
+#include "platform/forward.h"
 
-#include <array>
 #include <functional>
+
+namespace model {
+enum class Body;
+struct BallPlace;
+} // namespace model
 
 // The simulation window: seven sliders with their readouts on the left, two balls circling
 // two pairs of axes on the right, and the buttons that start, stop and leave a run.
@@ -19,8 +17,63 @@ class Form2 final : public platform::FormWindow
     Q_OBJECT
 
 public:
-    /// titleOuterHeight gives the reference length H, in twips, afresh at every call
-    explicit Form2(std::function<float()> titleOuterHeight);
+    /// referenceLength gives H, the title window's outer height in twips, afresh at every call
+    explicit Form2(std::function<float()> referenceLength);
+
+signals:
+    /// the last step of "Regresar"
+    void switchToTitleWindow();
+    /// the window was closed: the program ends
+    void programEnd();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // What one body is made of on the screen: its three sliders, their readouts, its
+    // accumulated displacement and its ball.
+    struct BodyControls
+    {
+        model::Body body;
+        platform::ScrollBar *angle;
+        platform::ScrollBar *velocity;
+        platform::ScrollBar *acceleration;
+        platform::Readout *angleReadout;
+        platform::Readout *velocityReadout;
+        platform::Readout *accelerationReadout;
+        platform::Readout *displacementReadout;
+        platform::PictureBox *ball;
+    };
+
+    void createControls();
+    void setFocusOrder();
+    void connectHandlers();
+
+    void Form_Load();
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void HScroll4_Change();
+    void HScroll5_Change();
+    void HScroll6_Change();
+    void HScroll7_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Timer1_Timer();
+
+    void showAngle(const BodyControls &body);
+    void showVelocity(const BodyControls &body);
+    void showAcceleration(const BodyControls &body);
+    void placeBall(const BodyControls &body, double theta);
+    void placeAtRest(const BodyControls &body);
+    void moveBall(const BodyControls &body, model::BallPlace place);
+    void lockSliders(const BodyControls &body, bool locked);
+    void endRun();
+    /// radians, from the positions the body's sliders have now
+    double bodyAngle(const BodyControls &body) const;
+    /// degrees, from the positions the body's sliders have now
+    double displacementValue(const BodyControls &body) const;
 
     platform::Label *Label1;
     platform::Label *Label2;
@@ -62,47 +115,9 @@ public:
     platform::PictureBox *Pelota2;
     platform::IntervalTimer *Timer1;
 
-signals:
-    /// the last step of "Regresar"
-    void switchToTitleWindow();
-    /// the window was closed: the program ends
-    void programEnd();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void createControls();
-    void setFocusOrder();
-    void connectHandlers();
-
-    void Form_Load();
-    void HScroll1_Change();
-    void HScroll2_Change();
-    void HScroll3_Change();
-    void HScroll4_Change();
-    void HScroll5_Change();
-    void HScroll6_Change();
-    void HScroll7_Change();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Timer1_Timer();
-
-    void unlock();
-    /// the six sliders a run locks, in the order they are locked and unlocked
-    std::array<platform::ScrollBar *, 6> bodySliders() const;
-    /// radians, from the positions the body's sliders have now
-    double bodyAngle(const platform::ScrollBar *A, const platform::ScrollBar *B,
-        const platform::ScrollBar *C) const;
-    /// degrees, from the positions the body's sliders have now
-    double displacementValue(const platform::ScrollBar *A, const platform::ScrollBar *B,
-        const platform::ScrollBar *C) const;
-
-    /// twips; the title window's outer height, fetched afresh for every coordinate
-    float referenceLength() const { return m_titleOuterHeight(); }
-
-    std::function<float()> m_titleOuterHeight;
+    BodyControls m_body1 {};
+    BodyControls m_body2 {};
+    std::function<float()> m_referenceLength;
     /// time units; set to 0 by every Start and advanced by each tick that continues the run
     double m_time = 0;
 };

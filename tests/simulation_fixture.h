@@ -1,7 +1,15 @@
 #pragma once
 
-#include "title_window/application_flow.h"
+#include "app/application_flow.h"
+#include "child_control.h"
+#include "platform/interval_timer.h"
+#include "platform/picture_box.h"
+#include "simulation_window/form2.h"
+#include "title_window/form1.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -19,11 +27,20 @@ public:
 
     bool shown() const { return QTest::qWaitForWindowExposed(form); }
 
+    /// a control of the simulation window
+    template<class Control> Control *child(const char *name) const
+    {
+        return ::child<Control>(form, name);
+    }
+    QScrollBar *slider(const char *name) const { return child<QScrollBar>(name); }
+    QString text(const char *readout) const { return child<QLabel>(readout)->text(); }
+    platform::IntervalTimer *timer() const { return child<platform::IntervalTimer>("Timer1"); }
+
     /// twips, as the title window reports it now
-    float H() const { return title->outerHeightTwips(); }
+    float referenceLength() const { return title->outerHeightTwips(); }
 
     /// one tick, delivered to the very handler the timer runs
-    void tick() const { emit form->Timer1->timeout(); }
+    void tick() const { emit timer()->timeout(); }
 
     /// moves a slider the way a user would, one committed change at a time
     static void setSlider(QScrollBar *bar, int value)
@@ -33,21 +50,25 @@ public:
         for (int i = 0; i < value; ++i)
             QTest::keyClick(bar, Qt::Key_Right);
     }
+    void setSlider(const char *name, int value) const { setSlider(slider(name), value); }
 
-    void start() const { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+    void start() const { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }
 
     /// starts a run whose ticks come only from tick(): the real timer is switched off right
     /// after Start armed it, so the test decides when each tick arrives
     void startWithTestClock() const
     {
         start();
-        form->Timer1->setEnabled(false);
+        timer()->setEnabled(false);
     }
-    void stop() const { QTest::mouseClick(form->Command2, Qt::LeftButton); }
-    void back() const { QTest::mouseClick(form->Command3, Qt::LeftButton); }
-    void forward() const { QTest::mouseClick(title->Command2, Qt::LeftButton); }
+    void stop() const { QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton); }
+    void back() const { QTest::mouseClick(child<QPushButton>("Command3"), Qt::LeftButton); }
+    void forward() const
+    {
+        QTest::mouseClick(::child<QPushButton>(title, "Command2"), Qt::LeftButton);
+    }
 
-    bool running() const { return !form->Command1->isEnabled(); }
+    bool running() const { return !child<QPushButton>("Command1")->isEnabled(); }
 
     std::unique_ptr<ApplicationFlow> flow;
     Form2 *form = nullptr;
@@ -62,12 +83,24 @@ struct Shown
     QString displacement2;
     float left1, top1, left2, top2;
 
-    static Shown of(const Form2 *form)
+    static Shown of(const SimulationFixture &app)
     {
-        return {form->Label20->text(), form->Label17->text(), form->Label18->text(),
-            form->Pelota1->left(), form->Pelota1->top(), form->Pelota2->left(),
-            form->Pelota2->top()};
+        const auto *ball1 = app.child<platform::PictureBox>("Pelota1");
+        const auto *ball2 = app.child<platform::PictureBox>("Pelota2");
+        return {app.text("Label20"), app.text("Label17"), app.text("Label18"), ball1->left(),
+            ball1->top(), ball2->left(), ball2->top()};
     }
 
     bool operator==(const Shown &) const = default;
 };
+
+inline char *toString(const Shown &shown)
+{
+    return QTest::toString(QStringLiteral("time %1, displacements %2 and %3, balls at (%4, %5) "
+                                          "and (%6, %7)")
+                               .arg(shown.time, shown.displacement1, shown.displacement2)
+                               .arg(shown.left1, 0, 'g', 9)
+                               .arg(shown.top1, 0, 'g', 9)
+                               .arg(shown.left2, 0, 'g', 9)
+                               .arg(shown.top2, 0, 'g', 9));
+}

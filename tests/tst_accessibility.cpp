@@ -88,26 +88,24 @@ void tst_Accessibility::simulationWindow()
 
 void tst_Accessibility::readoutsTellTheirValue()
 {
-    Form2 *form = m_app->form;
-    SimulationFixture::setSlider(form->HScroll2, 25);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    SimulationFixture::setSlider(form->HScroll5, 25);
+    m_app->setSlider("HScroll5", 25);
     QLocale::setDefault(QLocale::system());
-    QAccessibleInterface *readout = QAccessible::queryAccessibleInterface(form->Label12);
+    QAccessibleInterface *readout
+        = QAccessible::queryAccessibleInterface(m_app->child<QLabel>("Label12"));
     QCOMPARE(readout->text(QAccessible::Value), QStringLiteral("2,5"));
     QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Velocidad Angular Inicial 2"));
 }
 
 void tst_Accessibility::slidersTellTheirValue()
 {
-    Form2 *form = m_app->form;
-    SimulationFixture::setSlider(form->HScroll7, 7);
+    m_app->setSlider("HScroll7", 7);
     QAccessibleValueInterface *value
-        = QAccessible::queryAccessibleInterface(form->HScroll7)->valueInterface();
+        = QAccessible::queryAccessibleInterface(m_app->slider("HScroll7"))->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 7);
     QCOMPARE(value->maximumValue().toInt(), 1000);
-    QCOMPARE(form->Label7->buddy(), form->HScroll7);
+    QCOMPARE(m_app->child<QLabel>("Label7")->buddy(), m_app->slider("HScroll7"));
 }
 
 void tst_Accessibility::titleWindow_data()

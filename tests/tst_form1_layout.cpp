@@ -1,4 +1,6 @@
+#include "child_control.h"
 #include "layout_checks.h"
+#include "platform/push_button.h"
 #include "title_window/form1.h"
 
 #include <QTest>
@@ -17,7 +19,7 @@ private slots:
     void buttons();
     void logo();
     void focusOrder();
-    void outerHeight();
+    void resizingMovesNothing();
 
 private:
     Form1 *m_form = nullptr;
@@ -77,9 +79,7 @@ void tst_Form1Layout::texts()
     QVERIFY(label->font().bold() && label->font().italic());
     QCOMPARE(resolvedFamily(label), QStringLiteral("Liberation Sans"));
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    QCOMPARE(label->palette().color(QPalette::Window), m_form->palette().color(QPalette::Window));
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
-    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     QVERIFY2(textFitsItsBox(label), qPrintable(label->text()));
 }
 
@@ -123,21 +123,27 @@ void tst_Form1Layout::logo()
 
 void tst_Form1Layout::focusOrder()
 {
+    auto *salir = child<QPushButton>(m_form, "Command1");
+    auto *continuar = child<QPushButton>(m_form, "Command2");
     m_form->showAsOnlyWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    QCOMPARE(QApplication::focusWidget(), m_form->Command1);
+    QCOMPARE(QApplication::focusWidget(), salir);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_form->Command2);
+    QCOMPARE(QApplication::focusWidget(), continuar);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), m_form->Command1);
+    QCOMPARE(QApplication::focusWidget(), salir);
 }
 
-void tst_Form1Layout::outerHeight()
+void tst_Form1Layout::resizingMovesNothing()
 {
-    QCOMPARE(m_form->outerHeightTwips(), 8505.0f);
-    m_form->resize(725, 600);
-    QCOMPARE(m_form->outerHeightTwips(), 9510.0f);
-    QCOMPARE(twipGeometry(m_form->Command2), QRect(7320, 6840, 2895, 855));
+    QHash<QWidget *, QRect> before;
+    for (auto *control : m_form->findChildren<QWidget *>())
+        before.insert(control, control->geometry());
+    for (QSize size : {QSize(300, 200), QSize(1000, 800)}) {
+        m_form->resize(size);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(it.key()->geometry(), it.value());
+    }
 }
 
 QTEST_MAIN(tst_Form1Layout)

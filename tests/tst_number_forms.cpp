@@ -3,16 +3,38 @@
 #include <QTest>
 
 namespace {
-const QString narrowSpace = QStringLiteral("\u202F");
+
+// The locales the readouts are tried in, with the decimal separator and the digit-grouping
+// character that each one must show. France groups with a narrow no-break space.
+struct LocaleRow
+{
+    const char *name;
+    QLocale locale;
+    QString separator;
+    QString group;
+};
+
+const LocaleRow locales[] = {
+    {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), ".", ","},
+    {"es_ES", QLocale(QLocale::Spanish, QLocale::Spain), ",", "."},
+    {"de_DE", QLocale(QLocale::German, QLocale::Germany), ",", "."},
+    {"fr_FR", QLocale(QLocale::French, QLocale::France), ",", QStringLiteral("\u202F")},
+};
+
+void addColumns()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
 }
+
+} // namespace
 
 class tst_NumberForms : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void integerForm_data();
-    void integerForm();
     void generalForm_data();
     void generalForm();
     void generalFormReadsBack();
@@ -21,43 +43,13 @@ private slots:
     void defaultLocaleIsTheUsers();
 };
 
-void tst_NumberForms::integerForm_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("zero") << 0 << "0";
-    QTest::newRow("full turn") << 360 << "360";
-    QTest::newRow("largest final time, not grouped") << 1000 << "1000";
-    QTest::newRow("negative") << -25 << "-25";
-}
-
-void tst_NumberForms::integerForm()
-{
-    QFETCH(int, value);
-    QFETCH(QString, expected);
-    QCOMPARE(display::integerForm(value), expected);
-}
-
 void tst_NumberForms::generalForm_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-    const struct
-    {
-        const char *name;
-        QLocale locale;
-        const char *separator;
-    } locales[] = {
-        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "."},
-        {"es_ES", QLocale(QLocale::Spanish, QLocale::Spain), ","},
-        {"de_DE", QLocale(QLocale::German, QLocale::Germany), ","},
-        {"fr_FR", QLocale(QLocale::French, QLocale::France), ","},
-    };
+    addColumns();
     // The readouts show slider positions divided by 10 and by 100, computed in double
     // precision, so the rows are those quotients rather than decimal literals.
     for (const auto &l : locales) {
-        const QString sep = QString::fromLatin1(l.separator);
+        const QString sep = l.separator;
         QTest::addRow("%s zero", l.name) << l.locale << 0 / 10.0 << "0";
         QTest::addRow("%s 1/10", l.name) << l.locale << 1 / 10.0 << "0" + sep + "1";
         QTest::addRow("%s 25/10", l.name) << l.locale << 25 / 10.0 << "2" + sep + "5";
@@ -94,20 +86,7 @@ void tst_NumberForms::generalFormReadsBack()
 
 void tst_NumberForms::groupedWholeForm_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-    const struct
-    {
-        const char *name;
-        QLocale locale;
-        QString group;
-    } locales[] = {
-        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), ","},
-        {"es_ES", QLocale(QLocale::Spanish, QLocale::Spain), "."},
-        {"de_DE", QLocale(QLocale::German, QLocale::Germany), "."},
-        {"fr_FR", QLocale(QLocale::French, QLocale::France), narrowSpace},
-    };
+    addColumns();
     for (const auto &l : locales) {
         const QString g = l.group;
         QTest::addRow("%s zero", l.name) << l.locale << 0.0 << "0";

@@ -1,3 +1,4 @@
+#include "exact_compare.h"
 #include "model/projection.h"
 #include "scroll_bar_gestures.h"
 #include "simulation_fixture.h"
@@ -26,6 +27,10 @@ private slots:
     void angleSliderAfterARunMovesTheBallThere();
 
 private:
+    /// exactly where the model puts the ball for angle theta with the current reference length
+    void verifyBallAt(const char *ball, Body body, double theta);
+    QPointF placeOf(const char *ball) const;
+
     std::unique_ptr<SimulationFixture> m_app;
 };
 
@@ -39,6 +44,20 @@ void tst_ParameterPanel::cleanup()
 {
     m_app.reset();
     QLocale::setDefault(QLocale::system());
+}
+
+void tst_ParameterPanel::verifyBallAt(const char *ball, Body body, double theta)
+{
+    const auto *box = m_app->child<platform::PictureBox>(ball);
+    const model::BallPlace place = model::ballPlace(body, theta, m_app->referenceLength());
+    COMPARE_EXACT(box->left(), place.left);
+    COMPARE_EXACT(box->top(), place.top);
+}
+
+QPointF tst_ParameterPanel::placeOf(const char *ball) const
+{
+    const auto *box = m_app->child<platform::PictureBox>(ball);
+    return {box->left(), box->top()};
 }
 
 void tst_ParameterPanel::readouts_data()
@@ -84,13 +103,13 @@ void tst_ParameterPanel::readouts()
     QFETCH(QString, readout);
     QFETCH(QString, expected);
     QLocale::setDefault(locale);
-    auto *bar = m_app->form->findChild<QScrollBar *>(slider);
+    QScrollBar *bar = m_app->slider(qPrintable(slider));
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_End);
     QTest::keyClick(bar, Qt::Key_Home);
     for (int i = 0; i < position; ++i)
         QTest::keyClick(bar, Qt::Key_Right);
-    QCOMPARE(m_app->form->findChild<QLabel *>(readout)->text(), expected);
+    QCOMPARE(m_app->text(qPrintable(readout)), expected);
 }
 
 void tst_ParameterPanel::angleSliderMovesOnlyItsOwnBall_data()
@@ -107,108 +126,98 @@ void tst_ParameterPanel::angleSliderMovesOnlyItsOwnBall()
 {
     QFETCH(int, body);
     QFETCH(int, position);
-    Form2 *form = m_app->form;
-    QScrollBar *bar = body == 1 ? form->HScroll1 : form->HScroll4;
-    platform::PictureBox *own = body == 1 ? form->Pelota1 : form->Pelota2;
-    platform::PictureBox *other = body == 1 ? form->Pelota2 : form->Pelota1;
-    const QPointF otherBefore(other->left(), other->top());
-    const Shown runBefore = Shown::of(form);
+    const char *own = body == 1 ? "Pelota1" : "Pelota2";
+    const char *other = body == 1 ? "Pelota2" : "Pelota1";
+    const QPointF otherBefore = placeOf(other);
+    const Shown runBefore = Shown::of(*m_app);
 
-    SimulationFixture::setSlider(bar, position);
-    const double theta = model::sliderAngle(position);
-    const float H = m_app->H();
-    QVERIFY(own->left() == model::ballLeft(theta, H));
-    QVERIFY(own->top() == model::ballTop(Body(body), theta, H));
-    QCOMPARE(QPointF(other->left(), other->top()), otherBefore);
-    QCOMPARE(form->Label20->text(), runBefore.time);
-    QCOMPARE(form->Label17->text(), runBefore.displacement1);
+    m_app->setSlider(body == 1 ? "HScroll1" : "HScroll4", position);
+    verifyBallAt(own, Body(body), model::sliderAngle(position));
+    QCOMPARE(placeOf(other), otherBefore);
+    QCOMPARE(m_app->text("Label20"), runBefore.time);
+    QCOMPARE(m_app->text("Label17"), runBefore.displacement1);
     if (position == 90)
-        QVERIFY(std::fabs(own->top()) < 1e-6f);
+        QVERIFY(std::fabs(placeOf(own).y()) < 1e-6);
 }
 
 void tst_ParameterPanel::otherSlidersMoveNoBall()
 {
-    Form2 *form = m_app->form;
-    const Shown before = Shown::of(form);
-    for (QScrollBar *bar :
-        {form->HScroll2, form->HScroll3, form->HScroll5, form->HScroll6, form->HScroll7}) {
+    const Shown before = Shown::of(*m_app);
+    for (const char *name : {"HScroll2", "HScroll3", "HScroll5", "HScroll6", "HScroll7"}) {
+        QScrollBar *bar = m_app->slider(name);
         bar->setFocus();
         QTest::keyClick(bar, Qt::Key_End);
     }
-    QCOMPARE(Shown::of(form), before);
+    QCOMPARE(Shown::of(*m_app), before);
 }
 
 void tst_ParameterPanel::fullTurnIsAlmostPositionZero()
 {
-    Form2 *form = m_app->form;
-    const float restTop = form->Pelota1->top();
-    form->HScroll1->setFocus();
-    QTest::keyClick(form->HScroll1, Qt::Key_End);
-    QCOMPARE(form->Label8->text(), QStringLiteral("360"));
-    QVERIFY(form->Pelota1->top() != restTop);
-    QVERIFY(std::fabs(form->Pelota1->top() - restTop) < 0.01f);
-    QVERIFY(
-        std::fabs(form->Pelota1->left() - model::restPlace(Body::One, m_app->H()).left) < 0.01f);
+    const QPointF rest = placeOf("Pelota1");
+    QScrollBar *angle = m_app->slider("HScroll1");
+    angle->setFocus();
+    QTest::keyClick(angle, Qt::Key_End);
+    QCOMPARE(m_app->text("Label8"), QStringLiteral("360"));
+    const QPointF fullTurn = placeOf("Pelota1");
+    QVERIFY(fullTurn.y() != rest.y());
+    QVERIFY(std::fabs(fullTurn.y() - rest.y()) < 0.01);
+    QVERIFY(std::fabs(fullTurn.x() - rest.x()) < 0.01);
 }
 
 void tst_ParameterPanel::draggingChangesNothingUntilRelease()
 {
-    Form2 *form = m_app->form;
-    QScrollBar *bar = form->HScroll4;
-    const QPointF before(form->Pelota2->left(), form->Pelota2->top());
+    QScrollBar *bar = m_app->slider("HScroll4");
+    const QPointF before = placeOf("Pelota2");
     // Half the travel of the thumb takes it to about 180.
     const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     const QPoint held = dragThumb(bar, (groove.width() - thumb.width()) / 2);
     QVERIFY(bar->sliderPosition() > 100);
-    QCOMPARE(form->Label11->text(), QStringLiteral("0"));
-    QCOMPARE(QPointF(form->Pelota2->left(), form->Pelota2->top()), before);
+    QCOMPARE(m_app->text("Label11"), QStringLiteral("0"));
+    QCOMPARE(placeOf("Pelota2"), before);
 
     releaseThumb(bar, held);
-    QCOMPARE(form->Label11->text(), QString::number(bar->value()));
-    const double theta = model::sliderAngle(bar->value());
-    QVERIFY(form->Pelota2->left() == model::ballLeft(theta, m_app->H()));
-    QVERIFY(form->Pelota2->top() == model::ballTop(Body::Two, theta, m_app->H()));
+    QCOMPARE(m_app->text("Label11"), QString::number(bar->value()));
+    verifyBallAt("Pelota2", Body::Two, model::sliderAngle(bar->value()));
 }
 
 void tst_ParameterPanel::troughClickTurnsTheBallByFiveDegrees()
 {
-    Form2 *form = m_app->form;
-    clickScrollBar(form->HScroll1, QStyle::SC_ScrollBarAddPage);
-    QCOMPARE(form->Label8->text(), QStringLiteral("5"));
-    QVERIFY(form->Pelota1->top() == model::ballTop(Body::One, model::sliderAngle(5), m_app->H()));
+    clickScrollBar(m_app->slider("HScroll1"), QStyle::SC_ScrollBarAddPage);
+    QCOMPARE(m_app->text("Label8"), QStringLiteral("5"));
+    verifyBallAt("Pelota1", Body::One, model::sliderAngle(5));
 }
 
 void tst_ParameterPanel::sliderPlacesTheBallWhereTheFirstTickDoes()
 {
-    Form2 *form = m_app->form;
-    SimulationFixture::setSlider(form->HScroll1, 123);
-    SimulationFixture::setSlider(form->HScroll2, 77);
-    SimulationFixture::setSlider(form->HScroll3, 9);
-    SimulationFixture::setSlider(form->HScroll4, 359);
-    SimulationFixture::setSlider(form->HScroll5, 3);
-    SimulationFixture::setSlider(form->HScroll6, 1);
-    const Shown placed = Shown::of(form);
+    m_app->setSlider("HScroll1", 123);
+    m_app->setSlider("HScroll2", 77);
+    m_app->setSlider("HScroll3", 9);
+    m_app->setSlider("HScroll4", 359);
+    m_app->setSlider("HScroll5", 3);
+    m_app->setSlider("HScroll6", 1);
+    const Shown placed = Shown::of(*m_app);
     m_app->startWithTestClock();
     m_app->tick();
-    const Shown first = Shown::of(form);
-    QVERIFY(first.left1 == placed.left1 && first.top1 == placed.top1);
-    QVERIFY(first.left2 == placed.left2 && first.top2 == placed.top2);
+    const Shown first = Shown::of(*m_app);
+    COMPARE_EXACT(first.left1, placed.left1);
+    COMPARE_EXACT(first.top1, placed.top1);
+    COMPARE_EXACT(first.left2, placed.left2);
+    COMPARE_EXACT(first.top2, placed.top2);
 }
 
 void tst_ParameterPanel::angleSliderAfterARunMovesTheBallThere()
 {
-    Form2 *form = m_app->form;
-    SimulationFixture::setSlider(form->HScroll2, 100);
-    SimulationFixture::setSlider(form->HScroll7, 5);
+    m_app->setSlider("HScroll2", 100);
+    m_app->setSlider("HScroll7", 5);
     m_app->startWithTestClock();
     for (int n = 0; n < 20; ++n)
         m_app->tick();
     m_app->stop();
-    const QString time = form->Label20->text();
-    SimulationFixture::setSlider(form->HScroll1, 90);
-    QVERIFY(form->Pelota1->top() == model::ballTop(Body::One, model::sliderAngle(90), m_app->H()));
-    QCOMPARE(form->Label20->text(), time);
+    const QString time = m_app->text("Label20");
+    m_app->setSlider("HScroll1", 90);
+    verifyBallAt("Pelota1", Body::One, model::sliderAngle(90));
+    QCOMPARE(m_app->text("Label20"), time);
 }
 
 QTEST_MAIN(tst_ParameterPanel)

@@ -179,9 +179,8 @@ void tst_Pictures::windowsResourcesCompile()
         QSKIP("x86_64-w64-mingw32-windres is not installed");
     QTemporaryDir out;
     QProcess compile;
-    compile.setWorkingDirectory(QStringLiteral(ROTELIA_SOURCE_DIR "/assets"));
     compile.start(windres,
-        {QStringLiteral("rotelia.rc"), QStringLiteral("-O"), QStringLiteral("res"),
+        {QStringLiteral(ROTELIA_RESOURCE_SCRIPT), QStringLiteral("-O"), QStringLiteral("res"),
             QStringLiteral("-o"), out.filePath(QStringLiteral("rotelia.res"))});
     QVERIFY(compile.waitForFinished(30000));
     QVERIFY2(compile.exitCode() == 0, compile.readAllStandardError().constData());
@@ -193,7 +192,7 @@ void tst_Pictures::windowsResourcesCompile()
     };
     QVERIFY(res.contains(utf16("ProductName")));
     QVERIFY(res.contains(utf16("Rotelia")));
-    QVERIFY(res.contains(utf16("1.00")));
+    QVERIFY(res.contains(utf16(ROTELIA_VERSION)));
     QVERIFY(res.contains(utf16("0C0A04E4")));
     QVERIFY(res.contains(
         contents(QStringLiteral(ROTELIA_SOURCE_DIR "/assets/rotelia.ico")).mid(22, 40)));

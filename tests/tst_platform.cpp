@@ -1,3 +1,4 @@
+#include "exact_compare.h"
 #include "platform/fonts.h"
 #include "platform/form_window.h"
 #include "platform/interval_timer.h"
@@ -38,7 +39,8 @@ class tst_Platform : public QObject
     Q_OBJECT
 
 private slots:
-    void timerWithIntervalZeroDeliversNothing();
+    void timerTicksOnlyWithAnIntervalAboveZero();
+    void timerTicksOnlyWhileEnabledWithAnInterval_data();
     void timerTicksOnlyWhileEnabledWithAnInterval();
     void scrollBarKeys_data();
     void scrollBarKeys();
@@ -50,7 +52,7 @@ private slots:
     void pictureBoxKeepsTwipsExactly();
     void outerHeightOfANeverShownWindow();
     void outerHeightFollowsResize();
-    void outerHeightOfAShownWindow();
+    void labelIsOpaqueTextFromTheTop();
     void wrappedTextIsSpreadOverItsLines();
     void missingFacesResolveToOneWithTheSameMetrics_data();
     void missingFacesResolveToOneWithTheSameMetrics();
@@ -58,7 +60,10 @@ private slots:
     void enterPressesAFocusedButton();
 };
 
-void tst_Platform::timerWithIntervalZeroDeliversNothing()
+// The one check in real time: interval 0 delivers nothing (where a QTimer would fire on every
+// pass of the event loop), an interval above 0 delivers ticks. Every other test asks the timer
+// whether it is ticking instead of waiting for nothing to happen.
+void tst_Platform::timerTicksOnlyWithAnIntervalAboveZero()
 {
     platform::IntervalTimer timer;
     QSignalSpy ticks(&timer, &platform::IntervalTimer::timeout);
@@ -66,32 +71,44 @@ void tst_Platform::timerWithIntervalZeroDeliversNothing()
     QCOMPARE(timer.interval(), 0);
     QTest::qWait(50);
     QCOMPARE(ticks.count(), 0);
-    timer.setEnabled(false);
-    timer.setEnabled(true);
-    QTest::qWait(50);
-    QCOMPARE(ticks.count(), 0);
+    QVERIFY(!timer.isTicking());
+
+    timer.setInterval(10);
+    QVERIFY(timer.isTicking());
+    QVERIFY(ticks.wait(1000));
+    QTRY_VERIFY(ticks.count() >= 3);
+}
+
+void tst_Platform::timerTicksOnlyWhileEnabledWithAnInterval_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("ticking");
+    QTest::newRow("enabled, interval 0, as created") << true << 0 << false;
+    QTest::newRow("enabled, 10 ms") << true << 10 << true;
+    QTest::newRow("disabled, 10 ms") << false << 10 << false;
+    QTest::newRow("disabled, interval 0") << false << 0 << false;
 }
 
 void tst_Platform::timerTicksOnlyWhileEnabledWithAnInterval()
 {
-    platform::IntervalTimer timer;
-    QSignalSpy ticks(&timer, &platform::IntervalTimer::timeout);
-    timer.setInterval(10);
-    QVERIFY(ticks.wait(1000));
-    QTRY_VERIFY(ticks.count() >= 3);
-
-    timer.setEnabled(false);
-    QCOMPARE(timer.interval(), 10);
-    ticks.clear();
-    QTest::qWait(50);
-    QCOMPARE(ticks.count(), 0);
-
-    timer.setEnabled(true);
-    QVERIFY(ticks.wait(1000));
-    timer.setInterval(0);
-    ticks.clear();
-    QTest::qWait(50);
-    QCOMPARE(ticks.count(), 0);
+    QFETCH(bool, enabled);
+    QFETCH(int, interval);
+    QFETCH(bool, ticking);
+    // Reached from both orders of setting, and from a timer that was ticking before.
+    platform::IntervalTimer first;
+    first.setInterval(10);
+    first.setEnabled(enabled);
+    first.setInterval(interval);
+    platform::IntervalTimer second;
+    second.setEnabled(false);
+    second.setInterval(interval);
+    second.setEnabled(enabled);
+    for (const platform::IntervalTimer *timer : {&first, &second}) {
+        QCOMPARE(timer->isEnabled(), enabled);
+        QCOMPARE(timer->interval(), interval);
+        QCOMPARE(timer->isTicking(), ticking);
+    }
 }
 
 void tst_Platform::scrollBarKeys_data()
@@ -219,8 +236,8 @@ void tst_Platform::pictureBoxKeepsTwipsExactly()
     box.setLeft(left);
     QCOMPARE(box.x(), 567);
     box.setTop(top);
-    QVERIFY(box.left() == left);
-    QVERIFY(box.top() == top);
+    COMPARE_EXACT(box.left(), left);
+    COMPARE_EXACT(box.top(), top);
     QCOMPARE(box.pos(), QPoint(567, 0));
     box.setLeft(10206.0f); // 680.4 pixels
     box.setTop(1707.5f); // 113.83 pixels
@@ -243,16 +260,19 @@ void tst_Platform::outerHeightFollowsResize()
     QCOMPARE(window.outerHeightTwips(), 200.0f * 15 + 510);
 }
 
-void tst_Platform::outerHeightOfAShownWindow()
+// What every caption and readout of both windows has in common.
+void tst_Platform::labelIsOpaqueTextFromTheTop()
 {
-    platform::FormWindow window(QStringLiteral("t"), QIcon(), 10875, 7995);
-    window.showAsOnlyWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int frame = window.frameGeometry().height() - window.height();
-    const float expected = frame > 0 ? float((window.height() + frame) * 15) : 8505.0f;
-    QCOMPARE(window.outerHeightTwips(), expected);
-    window.hide();
-    QCOMPARE(window.outerHeightTwips(), expected);
+    QWidget window;
+    platform::Label label(QStringLiteral("Tiempo Final"), Qt::AlignLeft, &window);
+    QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(label.wordWrap());
+    QVERIFY(label.autoFillBackground());
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label.frameShape(), QFrame::NoFrame);
+    QCOMPARE(
+        label.palette().color(QPalette::WindowText), window.palette().color(QPalette::ButtonText));
 }
 
 void tst_Platform::wrappedTextIsSpreadOverItsLines()

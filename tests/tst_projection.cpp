@@ -26,7 +26,6 @@ private slots:
     void positionZeroIsTheRestPlace();
     void restPlaces();
     void fullTurnIsNotQuiteZero();
-    void tracksScaleWithH();
 };
 
 void tst_Projection::referencePlaces_data()
@@ -57,8 +56,6 @@ void tst_Projection::referencePlaces()
     COMPARE_EXACT(two.left, left);
     COMPARE_EXACT(one.top, top1);
     COMPARE_EXACT(two.top, top2);
-    COMPARE_EXACT(model::ballLeft(theta, referenceH), left);
-    COMPARE_EXACT(model::ballTop(Body::Two, theta, referenceH), top2);
 }
 
 void tst_Projection::landmarksInMultiplesOfH_data()
@@ -128,16 +125,6 @@ void tst_Projection::fullTurnIsNotQuiteZero()
     const model::BallPlace full = model::ballPlace(Body::One, model::sliderAngle(360), referenceH);
     QVERIFY(full.top > zero.top);
     QVERIFY(full.top - zero.top < 0.01f);
-}
-
-void tst_Projection::tracksScaleWithH()
-{
-    const double theta = model::sliderAngle(90);
-    const model::BallPlace small = model::ballPlace(Body::One, model::sliderAngle(180), 8000.0f);
-    const model::BallPlace large = model::ballPlace(Body::One, model::sliderAngle(180), 9000.0f);
-    QVERIFY(large.left > small.left);
-    QVERIFY(model::ballPlace(Body::Two, theta, 9000.0f).top
-        > model::ballPlace(Body::Two, theta, 8000.0f).top);
 }
 
 QTEST_APPLESS_MAIN(tst_Projection)

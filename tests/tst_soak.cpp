@@ -27,7 +27,7 @@ private:
     {
         bool running = false;
         bool everStarted = false;
-        // "Regresar" unlocks even before the first run: the timer is then off at interval 0.
+        // "Regresar" ends a run even before the first one: the timer is then off at interval 0.
         bool timerEnabled = true;
         double t = 0;
         QString time = QStringLiteral("0");
@@ -37,15 +37,43 @@ private:
         model::BallPlace ball2 {};
     };
 
+    // The controls the soak acts on and checks, found by name once.
+    struct Controls
+    {
+        explicit Controls(const SimulationFixture &app);
+
+        std::array<QScrollBar *, 7> sliders; // HScroll1 to HScroll7
+        std::array<QPushButton *, 3> buttons; // Command1 to Command3
+        QPushButton *salir;
+        QPushButton *continuar;
+        platform::PictureBox *ball1;
+        platform::PictureBox *ball2;
+        platform::IntervalTimer *timer;
+    };
+
     void follow();
     void act(QRandomGenerator &random);
     QString broken() const;
     QWidget *visibleWindow() const;
 
     std::unique_ptr<SimulationFixture> m_app;
+    std::unique_ptr<Controls> m_controls;
     Expected m_expected;
     QString m_action;
 };
+
+tst_Soak::Controls::Controls(const SimulationFixture &app)
+    : sliders {app.slider("HScroll1"), app.slider("HScroll2"), app.slider("HScroll3"),
+        app.slider("HScroll4"), app.slider("HScroll5"), app.slider("HScroll6"),
+        app.slider("HScroll7")},
+      buttons {app.child<QPushButton>("Command1"), app.child<QPushButton>("Command2"),
+          app.child<QPushButton>("Command3")},
+      salir(child<QPushButton>(app.title, "Command1")),
+      continuar(child<QPushButton>(app.title, "Command2")),
+      ball1(app.child<platform::PictureBox>("Pelota1")),
+      ball2(app.child<platform::PictureBox>("Pelota2")),
+      timer(app.timer())
+{ }
 
 namespace {
 
@@ -56,46 +84,42 @@ int setting(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
-model::BallPlace placeAt(Body body, double theta, float H)
-{
-    return {model::ballLeft(theta, H), model::ballTop(body, theta, H)};
-}
-
 } // namespace
 
 // The probes are connected after the window's own handlers, so each sees what its event did.
 void tst_Soak::follow()
 {
-    Form2 *form = m_app->form;
+    const Controls &c = *m_controls;
     const auto angleSlider = [this](QScrollBar *bar, Body body, model::BallPlace &ball) {
         connect(bar, &QScrollBar::valueChanged, this, [this, body, &ball](int position) {
-            ball = placeAt(body, model::sliderAngle(position), m_app->H());
+            ball = model::ballPlace(body, model::sliderAngle(position), m_app->referenceLength());
         });
     };
-    angleSlider(form->HScroll1, Body::One, m_expected.ball1);
-    angleSlider(form->HScroll4, Body::Two, m_expected.ball2);
-    connect(form->Command1, &QPushButton::clicked, this, [this] {
+    angleSlider(c.sliders[0], Body::One, m_expected.ball1);
+    angleSlider(c.sliders[3], Body::Two, m_expected.ball2);
+    connect(c.buttons[0], &QPushButton::clicked, this, [this] {
         m_expected.running = m_expected.everStarted = m_expected.timerEnabled = true;
         m_expected.t = model::startTime;
         m_expected.displacement1 = m_expected.displacement2 = QStringLiteral("0");
     });
-    const auto unlocked = [this] { m_expected.running = m_expected.timerEnabled = false; };
-    connect(form->Command2, &QPushButton::clicked, this, unlocked);
-    connect(form->Command3, &QPushButton::clicked, this, unlocked);
-    connect(form->Timer1, &platform::IntervalTimer::timeout, this, [this, form] {
+    const auto runEnded = [this] { m_expected.running = m_expected.timerEnabled = false; };
+    connect(c.buttons[1], &QPushButton::clicked, this, runEnded);
+    connect(c.buttons[2], &QPushButton::clicked, this, runEnded);
+    connect(c.timer, &platform::IntervalTimer::timeout, this, [this, &c] {
         Expected &e = m_expected;
         QVERIFY2(e.running, "a tick outside a run");
-        if (e.t > form->HScroll7->value()) {
+        if (e.t > c.sliders[6]->value()) {
             e.running = e.timerEnabled = false;
             return;
         }
-        const int A1 = form->HScroll1->value(), B1 = form->HScroll2->value(),
-                  C1 = form->HScroll3->value();
-        const int A2 = form->HScroll4->value(), B2 = form->HScroll5->value(),
-                  C2 = form->HScroll6->value();
+        const int A1 = c.sliders[0]->value(), B1 = c.sliders[1]->value(),
+                  C1 = c.sliders[2]->value();
+        const int A2 = c.sliders[3]->value(), B2 = c.sliders[4]->value(),
+                  C2 = c.sliders[5]->value();
+        const float H = m_app->referenceLength();
         e.time = display::groupedWholeForm(e.t);
-        e.ball1 = placeAt(Body::One, model::bodyAngle(A1, B1, C1, e.t), m_app->H());
-        e.ball2 = placeAt(Body::Two, model::bodyAngle(A2, B2, C2, e.t), m_app->H());
+        e.ball1 = model::ballPlace(Body::One, model::bodyAngle(A1, B1, C1, e.t), H);
+        e.ball2 = model::ballPlace(Body::Two, model::bodyAngle(A2, B2, C2, e.t), H);
         e.displacement1 = display::groupedWholeForm(model::displacementValue(A1, B1, C1, e.t));
         e.displacement2 = display::groupedWholeForm(model::displacementValue(A2, B2, C2, e.t));
         e.t = model::nextTime(e.t);
@@ -109,17 +133,13 @@ QWidget *tst_Soak::visibleWindow() const
 
 void tst_Soak::act(QRandomGenerator &random)
 {
-    Form2 *form = m_app->form;
-    const bool onSimulation = form->isVisible();
-    QScrollBar *const sliders[] = {form->HScroll1, form->HScroll2, form->HScroll3, form->HScroll4,
-        form->HScroll5, form->HScroll6, form->HScroll7};
-    QScrollBar *bar = sliders[random.bounded(7)];
+    const Controls &c = *m_controls;
+    const bool onSimulation = m_app->form->isVisible();
+    QScrollBar *bar = c.sliders[random.bounded(7)];
     switch (random.bounded(10)) {
     case 0:
     case 1: {
-        QPushButton *button = onSimulation
-            ? std::array {form->Command1, form->Command2, form->Command3}[random.bounded(3)]
-            : m_app->title->Command2;
+        QPushButton *button = onSimulation ? c.buttons[random.bounded(3)] : c.continuar;
         m_action = QStringLiteral("click %1").arg(button->objectName());
         QTest::mouseClick(button, Qt::LeftButton);
         break;
@@ -145,7 +165,7 @@ void tst_Soak::act(QRandomGenerator &random)
         if (!target)
             target = visibleWindow();
         // "Salir" would end the program; the soak goes on instead.
-        if (target == m_app->title->Command1 && (key == Qt::Key_Space || key == Qt::Key_Return))
+        if (target == c.salir && (key == Qt::Key_Space || key == Qt::Key_Return))
             return act(random);
         m_action = QStringLiteral("key %1 on %2").arg(int(key), 0, 16).arg(target->objectName());
         QTest::keyClick(target, key);
@@ -154,7 +174,7 @@ void tst_Soak::act(QRandomGenerator &random)
     case 6: {
         const int ticks = 1 + random.bounded(5);
         m_action = QStringLiteral("%1 ticks").arg(ticks);
-        for (int n = 0; n < ticks && form->Timer1->isTicking(); ++n)
+        for (int n = 0; n < ticks && c.timer->isTicking(); ++n)
             m_app->tick();
         break;
     }
@@ -188,54 +208,58 @@ void tst_Soak::act(QRandomGenerator &random)
 
 QString tst_Soak::broken() const
 {
-    const Form2 *form = m_app->form;
+    const Controls &c = *m_controls;
     const Expected &e = m_expected;
-    if (form->isVisible() == m_app->title->isVisible())
+    if (m_app->form->isVisible() == m_app->title->isVisible())
         return QStringLiteral("not exactly one window visible");
     if (m_app->title->isVisible() && e.running)
         return QStringLiteral("a run goes on behind the title window");
 
     const bool bodiesEnabled = !e.running;
-    for (const QScrollBar *bar : {form->HScroll1, form->HScroll2, form->HScroll3, form->HScroll4,
-             form->HScroll5, form->HScroll6})
-        if (bar->isEnabled() != bodiesEnabled)
-            return bar->objectName() + QStringLiteral(" enabled state");
-    if (form->Command1->isEnabled() == e.running || form->Command2->isEnabled() != e.running)
+    for (std::size_t k = 0; k < 6; ++k)
+        if (c.sliders[k]->isEnabled() != bodiesEnabled)
+            return c.sliders[k]->objectName() + QStringLiteral(" enabled state");
+    if (c.buttons[0]->isEnabled() == e.running || c.buttons[1]->isEnabled() != e.running)
         return QStringLiteral("button enabled states");
-    if (!form->HScroll7->isEnabled() || !form->Command3->isEnabled())
+    if (!c.sliders[6]->isEnabled() || !c.buttons[2]->isEnabled())
         return QStringLiteral("HScroll7 or Command3 disabled");
-    const platform::IntervalTimer *timer = form->Timer1;
-    if (timer->isEnabled() != e.timerEnabled || timer->interval() != (e.everStarted ? 10 : 0))
+    if (c.timer->isEnabled() != e.timerEnabled || c.timer->interval() != (e.everStarted ? 10 : 0))
         return QStringLiteral("Timer1 state");
-    if (timer->isTicking() != e.running)
+    if (c.timer->isTicking() != e.running)
         return QStringLiteral("Timer1 ticks outside a run");
 
-    if (form->Pelota1->left() != e.ball1.left || form->Pelota1->top() != e.ball1.top)
-        return QStringLiteral("Pelota1 at (%1, %2), expected (%3, %4)")
-            .arg(form->Pelota1->left())
-            .arg(form->Pelota1->top())
-            .arg(e.ball1.left)
-            .arg(e.ball1.top);
-    if (form->Pelota2->left() != e.ball2.left || form->Pelota2->top() != e.ball2.top)
-        return QStringLiteral("Pelota2 misplaced");
+    const auto misplaced = [](const platform::PictureBox *ball, model::BallPlace expected) {
+        if (ball->left() == expected.left && ball->top() == expected.top)
+            return QString();
+        return QStringLiteral("%1 at (%2, %3), expected (%4, %5)")
+            .arg(ball->objectName())
+            .arg(ball->left(), 0, 'g', 9)
+            .arg(ball->top(), 0, 'g', 9)
+            .arg(expected.left, 0, 'g', 9)
+            .arg(expected.top, 0, 'g', 9);
+    };
+    for (const QString &fault : {misplaced(c.ball1, e.ball1), misplaced(c.ball2, e.ball2)})
+        if (!fault.isEmpty())
+            return fault;
 
     using namespace display;
-    const std::pair<const QLabel *, QString> readouts[] = {
-        {form->Label8, integerForm(form->HScroll1->value())},
-        {form->Label9, generalForm(form->HScroll2->value() / 10.0)},
-        {form->Label10, generalForm(form->HScroll3->value() / 100.0)},
-        {form->Label11, integerForm(form->HScroll4->value())},
-        {form->Label12, generalForm(form->HScroll5->value() / 10.0)},
-        {form->Label13, generalForm(form->HScroll6->value() / 100.0)},
-        {form->Label14, integerForm(form->HScroll7->value())},
-        {form->Label20, e.time},
-        {form->Label17, e.displacement1},
-        {form->Label18, e.displacement2},
+    const auto position = [&c](std::size_t k) { return c.sliders[k]->value(); };
+    const std::pair<const char *, QString> readouts[] = {
+        {"Label8", integerForm(position(0))},
+        {"Label9", generalForm(position(1) / 10.0)},
+        {"Label10", generalForm(position(2) / 100.0)},
+        {"Label11", integerForm(position(3))},
+        {"Label12", generalForm(position(4) / 10.0)},
+        {"Label13", generalForm(position(5) / 100.0)},
+        {"Label14", integerForm(position(6))},
+        {"Label20", e.time},
+        {"Label17", e.displacement1},
+        {"Label18", e.displacement2},
     };
     for (const auto &[label, text] : readouts)
-        if (label->text() != text)
+        if (m_app->text(label) != text)
             return QStringLiteral("%1 shows \"%2\", expected \"%3\"")
-                .arg(label->objectName(), label->text(), text);
+                .arg(QLatin1String(label), m_app->text(label), text);
     return {};
 }
 
@@ -245,8 +269,9 @@ void tst_Soak::randomUse()
     const int events = setting("ROTELIA_SOAK_EVENTS", 4000);
     m_app = std::make_unique<SimulationFixture>();
     QVERIFY(m_app->shown());
-    m_expected.ball1 = model::restPlace(Body::One, m_app->H());
-    m_expected.ball2 = model::restPlace(Body::Two, m_app->H());
+    m_controls = std::make_unique<Controls>(*m_app);
+    m_expected.ball1 = model::restPlace(Body::One, m_app->referenceLength());
+    m_expected.ball2 = model::restPlace(Body::Two, m_app->referenceLength());
     follow();
 
     QRandomGenerator random(seed);
@@ -269,6 +294,7 @@ void tst_Soak::randomUse()
         }
     }
     qInfo("seed %u: %d events, %d runs started, all checks held", seed, events, runs);
+    m_controls.reset();
     m_app.reset();
 }
 

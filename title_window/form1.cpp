@@ -1,55 +1,45 @@
 #include "title_window/form1.h"
 
 #include "assets/pictures.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/twips.h"
+#include "platform/label.h"
+#include "platform/push_button.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
-using platform::placeControl;
-using platform::TwipRect;
+using namespace platform;
 
 namespace {
 
 const QString face = QStringLiteral("Arial Unicode MS");
 
-platform::Label *text(
-    QWidget *form, const char *name, TwipRect rect, const QString &content, double points)
-{
-    auto *label = placeControl(new platform::Label(content, Qt::AlignHCenter, form), name, rect);
-    label->setFont(platform::formFont(face, points));
-    return label;
-}
-
-platform::PushButton *button(QWidget *form, const char *name, TwipRect rect, const char *caption)
-{
-    auto *push
-        = placeControl(new platform::PushButton(QString::fromUtf8(caption), form), name, rect);
-    push->setFont(platform::formFont(face, 15.75));
-    return push;
-}
-
 } // namespace
 
-Form1::Form1()
-    : platform::FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 10875, 7995)
+Form1::Form1() : FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 10875, 7995)
 {
     setObjectName(QStringLiteral("Form1"));
+    const auto centred = Qt::AlignHCenter;
 
     Image1 = placeControl(new QLabel(this), "Image1", {4440, 120, 2040, 1800});
     Image1->setPixmap(assets::logoPicture());
     Image1->setScaledContents(true);
     Image1->setAccessibleName(QStringLiteral("Logotipo"));
 
-    Label1 = text(this, "Label1", {2160, 1920, 6855, 1695},
-        QString::fromUtf8("Instituto de Ciencias Básicas\nDepartamento de Física"), 21.75);
-    Label2 = text(this, "Label2", {1320, 4200, 8655, 735}, QStringLiteral("\"Rotelia\""), 26.25);
+    Label1 = makeCaption(this, "Label1", {2160, 1920, 6855, 1695},
+        QString::fromUtf8("Instituto de Ciencias Básicas\nDepartamento de Física"),
+        formFont(face, 21.75), centred);
+    Label2 = makeCaption(this, "Label2", {1320, 4200, 8655, 735}, QStringLiteral("\"Rotelia\""),
+        formFont(face, 26.25), centred);
     Label2->setTextColour(QColor(0, 0, 255));
-    Label3 = text(this, "Label3", {3120, 5640, 4815, 615},
-        QString::fromUtf8("Prof. Elena Marín Quiroga"), 18);
+    Label3 = makeCaption(this, "Label3", {3120, 5640, 4815, 615},
+        QString::fromUtf8("Prof. Elena Marín Quiroga"), formFont(face, 18), centred);
 
-    Command1 = button(this, "Command1", {600, 6840, 2895, 855}, "Salir");
-    Command2 = button(this, "Command2", {7320, 6840, 2895, 855}, "Continuar");
+    const QFont push = formFont(face, 15.75);
+    Command1 = makeButton(this, "Command1", {600, 6840, 2895, 855}, QStringLiteral("Salir"), push);
+    Command2
+        = makeButton(this, "Command2", {7320, 6840, 2895, 855}, QStringLiteral("Continuar"), push);
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks its metadata and contents.
-# Usage: tools/check_package.sh BUILD_DIR
+# Usage: tools/check_package.sh BUILD_DIR VERSION (the project's version, which CMake passes)
 set -euo pipefail
-build=${1:?usage: $0 BUILD_DIR}
+build=${1:?usage: $0 BUILD_DIR VERSION}
+version=${2:?usage: $0 BUILD_DIR VERSION}
 cd "$build"
 rm -f rotelia_*.deb
 cpack -G DEB >/dev/null
@@ -12,7 +13,7 @@ fail() { echo "package check failed: $*" >&2; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
 
 [ "$(field Package)" = rotelia ] || fail "package name"
-[ "$(field Version)" = 1.00 ] || fail "version is $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version is $(field Version), not $version"
 depends=$(field Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the given packages are not installed yet.
-# Usage: tools/install_deps.sh run|test|screenshots
+# Usage: tools/install_deps.sh run|test|screenshots|bench
 set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev fonts-liberation2)
@@ -10,7 +10,10 @@ case "${1:-run}" in
   # check the package.
   test) packages+=(binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils) ;;
   screenshots) packages+=(xvfb xauth) ;;
-  *) echo "usage: $0 run|test|screenshots" >&2; exit 2 ;;
+  # A window manager and xprop, which tells when it lists a window; callgrind counts
+  # instructions.
+  bench) packages+=(xvfb xauth openbox x11-utils valgrind) ;;
+  *) echo "usage: $0 run|test|screenshots|bench" >&2; exit 2 ;;
 esac
 
 missing=()

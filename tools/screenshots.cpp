@@ -1,10 +1,15 @@
 // Shows the program's windows and saves what is on the screen, for the README and for
 // checking by eye that every caption fits its box. Run by tools/screenshots.sh under Xvfb.
-#include "title_window/application_flow.h"
+#include "app/application_flow.h"
+#include "simulation_window/form2.h"
+#include "tests/child_control.h"
+#include "title_window/form1.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -34,19 +39,19 @@ int main(int argc, char *argv[])
     save(form2, out.filePath(QStringLiteral("simulation_window.png")));
 
     // A run a second and a half in, the sliders set with the keyboard as a student would.
-    const std::pair<QScrollBar *, int> settings[] = {{form2->HScroll1, 30}, {form2->HScroll2, 60},
-        {form2->HScroll3, 4}, {form2->HScroll4, 200}, {form2->HScroll5, 100}, {form2->HScroll6, 10},
-        {form2->HScroll7, 20}};
-    for (auto [bar, position] : settings) {
+    const std::pair<const char *, int> settings[] = {{"HScroll1", 30}, {"HScroll2", 60},
+        {"HScroll3", 4}, {"HScroll4", 200}, {"HScroll5", 100}, {"HScroll6", 10}, {"HScroll7", 20}};
+    for (auto [name, position] : settings) {
+        QScrollBar *bar = child<QScrollBar>(form2, name);
         bar->setFocus();
         for (int i = 0; i < position; ++i)
             QTest::keyClick(bar, Qt::Key_Right);
     }
-    QTest::mouseClick(form2->Command1, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form2, "Command1"), Qt::LeftButton);
     QTest::qWait(1200);
     save(form2, out.filePath(QStringLiteral("simulation_window_running.png")));
 
-    QTest::mouseClick(form2->Command3, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form2, "Command3"), Qt::LeftButton);
     Form1 *form1 = flow.titleWindow();
     if (!QTest::qWaitForWindowExposed(form1))
         return 1;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "simulation_window/form2.h"
-#include "title_window/form1.h"
-
 #include <QObject>
 
 #include <memory>
 
+class Form1;
+class Form2;
+
 // The program's two windows and the way between them: it opens on the simulation window,
 // "Regresar" and "Continuar" swap the two, and "Salir" or closing either window ends it.
-// Each window is created once, the title window on the first read of its outer height, and
-// afterwards only hidden and shown again.
+// Each window is created once, at the start, and afterwards only hidden and shown again.
 class ApplicationFlow final : public QObject
 {
     Q_OBJECT
@@ -19,11 +18,11 @@ public:
     ApplicationFlow();
     ~ApplicationFlow() override;
 
-    /// creates the simulation window, whose load creates the title window hidden, and shows it
+    /// creates the title window hidden, then the simulation window, whose load reads the title
+    /// window's outer height, and shows the simulation window
     void start();
 
     Form2 *simulationWindow() const { return m_form2.get(); }
-    /// null until the simulation window's load has read its outer height
     Form1 *titleWindow() const { return m_form1.get(); }
 
 signals:
@@ -31,7 +30,6 @@ signals:
     void ended();
 
 private:
-    float titleOuterHeight();
     void switchToTitleWindow();
     void switchToSimulationWindow();
     void endProgram();

@@ -1,4 +1,7 @@
-#include "title_window/application_flow.h"
+#include "app/application_flow.h"
+
+#include "simulation_window/form2.h"
+#include "title_window/form1.h"
 
 #include <QCoreApplication>
 
@@ -6,24 +9,21 @@ ApplicationFlow::ApplicationFlow() = default;
 
 ApplicationFlow::~ApplicationFlow() = default;
 
+// The title window is made first, hidden: its outer height is the reference length of the
+// simulation window's circles, which the simulation window's load step already needs.
 void ApplicationFlow::start()
 {
-    m_form2 = std::make_unique<Form2>([this] { return titleOuterHeight(); });
+    m_form1 = std::make_unique<Form1>();
+    connect(m_form1.get(), &Form1::switchToSimulationWindow, this,
+        &ApplicationFlow::switchToSimulationWindow);
+    connect(m_form1.get(), &Form1::programEnd, this, &ApplicationFlow::endProgram);
+
+    const Form1 *title = m_form1.get();
+    m_form2 = std::make_unique<Form2>([title] { return title->outerHeightTwips(); });
     connect(
         m_form2.get(), &Form2::switchToTitleWindow, this, &ApplicationFlow::switchToTitleWindow);
     connect(m_form2.get(), &Form2::programEnd, this, &ApplicationFlow::endProgram);
     m_form2->showAsOnlyWindow();
-}
-
-float ApplicationFlow::titleOuterHeight()
-{
-    if (!m_form1) {
-        m_form1 = std::make_unique<Form1>();
-        connect(m_form1.get(), &Form1::switchToSimulationWindow, this,
-            &ApplicationFlow::switchToSimulationWindow);
-        connect(m_form1.get(), &Form1::programEnd, this, &ApplicationFlow::endProgram);
-    }
-    return m_form1->outerHeightTwips();
 }
 
 // Plain show and hide, never a modal loop, so switching any number of times nests nothing.
@@ -44,8 +44,7 @@ void ApplicationFlow::switchToSimulationWindow()
 void ApplicationFlow::endProgram()
 {
     m_form2->hide();
-    if (m_form1)
-        m_form1->hide();
+    m_form1->hide();
     QCoreApplication::exit(0);
     emit ended();
 }

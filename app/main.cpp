@@ -1,5 +1,5 @@
-#include "title_window/application_flow.h"
-#include "title_window/application_identity.h"
+#include "app/application_flow.h"
+#include "app/application_identity.h"
 
 #include <QApplication>
 

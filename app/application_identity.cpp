@@ -1,5 +1,6 @@
-#include "title_window/application_identity.h"
+#include "app/application_identity.h"
 
+#include "app/version.h"
 #include "assets/pictures.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 void describeApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Rotelia"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("rotelia"));
     QApplication::setWindowIcon(assets::programIcon());
 }

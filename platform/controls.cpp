@@ -1,0 +1,62 @@
+#include "platform/controls.h"
+
+#include "platform/label.h"
+#include "platform/line_control.h"
+#include "platform/picture_box.h"
+#include "platform/push_button.h"
+#include "platform/readout.h"
+#include "platform/scroll_bar.h"
+
+namespace platform {
+
+Label *makeCaption(QWidget *form, const char *name, TwipRect rect, const QString &text,
+    const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = placeControl(new Label(text, alignment, form), name, rect);
+    label->setFont(font);
+    return label;
+}
+
+Readout *makeReadout(
+    QWidget *form, const char *name, TwipRect rect, const QFont &font, const Label *caption)
+{
+    auto *readout = placeControl(new Readout(caption->text(), form), name, rect);
+    readout->setFont(font);
+    return readout;
+}
+
+ScrollBar *makeSlider(
+    QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange, Label *caption)
+{
+    auto *bar = placeControl(new ScrollBar(maximum, largeChange, form), name, rect);
+    caption->setBuddy(bar);
+    bar->setAccessibleName(caption->text());
+    return bar;
+}
+
+PushButton *makeButton(
+    QWidget *form, const char *name, TwipRect rect, const QString &caption, const QFont &font)
+{
+    auto *button = placeControl(new PushButton(caption, form), name, rect);
+    button->setFont(font);
+    return button;
+}
+
+LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to)
+{
+    auto *line = new LineControl(from, to, form);
+    line->setObjectName(QLatin1String(name));
+    return line;
+}
+
+PictureBox *makePictureBox(
+    QWidget *form, const char *name, const QPixmap &picture, int left, int top)
+{
+    auto *box = new PictureBox(picture, form);
+    box->setObjectName(QLatin1String(name));
+    box->setLeft(float(left));
+    box->setTop(float(top));
+    return box;
+}
+
+} // namespace platform

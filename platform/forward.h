@@ -1,0 +1,12 @@
+#pragma once
+
+// The platform's controls, for headers that only hold pointers to them.
+namespace platform {
+class IntervalTimer;
+class Label;
+class LineControl;
+class PictureBox;
+class PushButton;
+class Readout;
+class ScrollBar;
+} // namespace platform
