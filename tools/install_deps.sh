@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(g++ make cmake qt6-base-dev fonts-liberation2)
 case "${1:-run}" in
   run) ;;
-  # windres compiles the Windows resource script in a test; dpkg-dev and desktop-file-utils
-  # check the package.
-  test) packages+=(binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils) ;;
+  # clang builds the suite a second time; windres compiles the Windows resource script in a
+  # test; dpkg-dev and desktop-file-utils check the package.
+  test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils) ;;
   screenshots) packages+=(xvfb xauth) ;;
   # A window manager and xprop, which tells when it lists a window; callgrind counts
   # instructions.

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and runs every test, then builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there too.
+# Installs what is missing, then builds and runs every test three times: with g++ in Release,
+# with g++ under AddressSanitizer and UndefinedBehaviorSanitizer, and with clang++ in Release.
+# Every build treats a compiler warning as an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TESTS=ON
-cmake --build build/release --parallel "$jobs"
-ctest --test-dir build/release --output-on-failure --parallel "$jobs"
+# The compiler is chosen through CXX, which CMake reads only when it first configures a folder:
+# naming it again with -DCMAKE_CXX_COMPILER would make CMake drop the folder's cache.
+build_and_test() {
+  local compiler=$1 dir=$2
+  shift 2
+  echo "== $dir ($compiler)"
+  CXX=$compiler cmake -S . -B "$dir" -DROTELIA_BUILD_TESTS=ON -DROTELIA_BUILD_TOOLS=ON \
+    -DROTELIA_WARNINGS_AS_ERRORS=ON "$@"
+  cmake --build "$dir" --parallel "$jobs"
+  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+}
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTELIA_BUILD_TESTS=ON \
-  -DROTELIA_SANITIZE=ON
-cmake --build build/sanitize --parallel "$jobs"
-ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
+build_and_test g++ build/release -DCMAKE_BUILD_TYPE=Release
+build_and_test g++ build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTELIA_SANITIZE=ON
+build_and_test clang++ build/clang -DCMAKE_BUILD_TYPE=Release
