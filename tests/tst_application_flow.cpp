@@ -121,7 +121,7 @@ void tst_ApplicationFlow::manySwitchesAccumulateNothing()
     for (int round = 0; round < 2000; ++round) {
         switchToTitle();
         switchToSimulation();
-        QVERIFY(m_form2->isVisible() != m_form1->isVisible());
+        QCOMPARE_NE(m_form2->isVisible(), m_form1->isVisible());
     }
     QVERIFY(m_form2->isVisible());
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);

@@ -159,7 +159,7 @@ void tst_ParameterPanel::fullTurnIsAlmostPositionZero()
     QTest::keyClick(angle, Qt::Key_End);
     QCOMPARE(m_app->text("Label8"), QStringLiteral("360"));
     const QPointF fullTurn = placeOf("Pelota1");
-    QVERIFY(fullTurn.y() != rest.y());
+    QCOMPARE_NE(fullTurn.y(), rest.y());
     QVERIFY(std::fabs(fullTurn.y() - rest.y()) < 0.01);
     QVERIFY(std::fabs(fullTurn.x() - rest.x()) < 0.01);
 }
