@@ -50,9 +50,9 @@ LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to)
 }
 
 PictureBox *makePictureBox(
-    QWidget *form, const char *name, const QPixmap &picture, int left, int top)
+    QWidget *form, const char *name, const QList<QPixmap> &pictures, int left, int top)
 {
-    auto *box = new PictureBox(picture, form);
+    auto *box = new PictureBox(pictures, form);
     box->setObjectName(QLatin1String(name));
     box->setLeft(float(left));
     box->setTop(float(top));

@@ -3,6 +3,7 @@
 #include "platform/forward.h"
 #include "platform/twips.h"
 
+#include <QList>
 #include <QPoint>
 #include <Qt>
 
@@ -34,8 +35,8 @@ PushButton *makeButton(
 /// from and to in twips
 LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to);
 
-/// left and top in twips
+/// left and top in twips; pictures as PictureBox takes them
 PictureBox *makePictureBox(
-    QWidget *form, const char *name, const QPixmap &picture, int left, int top);
+    QWidget *form, const char *name, const QList<QPixmap> &pictures, int left, int top);
 
 } // namespace platform

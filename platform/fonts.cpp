@@ -1,8 +1,17 @@
 #include "platform/fonts.h"
 
+#include "platform/twips.h"
+
 #include <QStringList>
 
 namespace platform {
+
+// A point is 20 twips. Sized in pixels, at 15 twips a pixel, a text keeps its proportion to the
+// boxes it was laid out for whatever font resolution the desktop sets: 9 points are 12 pixels.
+int pixelsFromPoints(double points)
+{
+    return pixelsFromTwips(points * twipsPerPoint);
+}
 
 // The windows are laid out for "Arial Unicode MS", which few systems have (the simulation
 // window names its vertical-writing alias "@Arial Unicode MS", the same face). Where the system
@@ -17,7 +26,7 @@ QFont formFont(const QString &family, double points)
         QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
     // Where not even the chain is installed, any bold italic sans-serif serves.
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPixelSize(pixelsFromPoints(points));
     font.setBold(true);
     font.setItalic(true);
     return font;

@@ -10,9 +10,7 @@ namespace platform {
 
 namespace {
 
-// What a caption bar and frame add on the display the geometry was designed on. A window
-// that has not been framed yet (never shown, or on a platform without decorations) reports
-// no frame of its own, and this stands in for it.
+// What a caption bar and frame add on the display the geometry was designed on.
 constexpr int referenceFrameAboveTwips = 450;
 constexpr int referenceFrameBelowTwips = 60;
 constexpr int referenceFrameSideTwips = 60;
@@ -27,36 +25,47 @@ FormWindow::FormWindow(
 {
     setWindowTitle(caption);
     setWindowIcon(icon);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Button));
-    setPalette(p);
+    setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     resize(pixelSize(clientWidthTwips, clientHeightTwips));
 }
 
+// Always the reference frame, never the frame this desktop draws: frames differ from one
+// desktop to another and are known only once a window has been shown, and the balls must
+// circle their axes alike everywhere and not move when the title window is first framed.
 float FormWindow::outerHeightTwips() const
 {
-    const int frame = frameGeometry().height() - geometry().height();
-    const int frameTwips
-        = frame > 0 ? frame * twipsPerPixel : referenceFrameAboveTwips + referenceFrameBelowTwips;
-    return static_cast<float>(height() * twipsPerPixel + frameTwips);
+    return static_cast<float>(
+        height() * twipsPerPixel + referenceFrameAboveTwips + referenceFrameBelowTwips);
 }
 
 void FormWindow::showAsOnlyWindow()
 {
     if (!m_placed) {
         m_placed = true;
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const int side = pixelsFromTwips(referenceFrameSideTwips);
-            QRect outer(0, 0, width() + 2 * side,
-                height() + pixelsFromTwips(referenceFrameAboveTwips + referenceFrameBelowTwips));
-            outer.moveCenter(screen->availableGeometry().center());
-            move(outer.topLeft());
-        }
+        placeOnScreen();
     }
     show();
     activateWindow();
+}
+
+// Centred on the screen's free area; a window too large for it starts at the area's top or
+// left edge instead, so that its caption bar and close box can always be reached.
+void FormWindow::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const int side = pixelsFromTwips(referenceFrameSideTwips);
+    QRect outer(0, 0, width() + 2 * side,
+        height() + pixelsFromTwips(referenceFrameAboveTwips + referenceFrameBelowTwips));
+    outer.moveCenter(free.center());
+    if (outer.width() > free.width())
+        outer.moveLeft(free.left());
+    if (outer.height() > free.height())
+        outer.moveTop(free.top());
+    move(outer.topLeft());
 }
 
 } // namespace platform

@@ -17,14 +17,17 @@ public:
     FormWindow(
         const QString &caption, const QIcon &icon, int clientWidthTwips, int clientHeightTwips);
 
-    /// twips; the whole height with caption bar and frame, also while hidden or never shown
+    /// twips; the client height with the reference caption bar and frame (450 + 60 twips), on
+    /// every desktop, also while hidden or never shown
     float outerHeightTwips() const;
 
     /// shows the window as the one that takes the input: centred on the screen the first
-    /// time, where it was left afterwards
+    /// time (or at its top-left corner where it does not fit), where it was left afterwards
     void showAsOnlyWindow();
 
 private:
+    void placeOnScreen();
+
     bool m_placed = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include "platform/contrast.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -9,23 +11,27 @@ Label::Label(const QString &text, Qt::Alignment horizontal, QWidget *parent) : Q
 {
     setAlignment(horizontal | Qt::AlignTop);
     setWordWrap(true);
-    setAutoFillBackground(true);
     setTextFormat(Qt::PlainText);
-    setTextColour(palette().color(QPalette::ButtonText));
+    // The label paints every pixel of its box itself, background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Label::setTextColour(const QColor &colour)
+void Label::setPreferredTextColours(const QList<QColor> &colours, double minimumContrast)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    m_preferredColours = colours;
+    m_minimumContrast = minimumContrast;
+    update();
 }
 
-void Label::setBackgroundColour(const QColor &colour)
+QColor Label::textColour() const
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    const QColor desktop = palette().color(QPalette::ButtonText);
+    return firstReadable(m_preferredColours, backgroundColour(), m_minimumContrast, desktop);
+}
+
+QColor Label::backgroundColour() const
+{
+    return palette().color(QPalette::Button);
 }
 
 int Label::textFlags() const
@@ -67,9 +73,10 @@ QRect Label::textRect() const
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), backgroundColour());
     drawFrame(&painter);
     painter.setClipRect(contentsRect());
-    painter.setPen(palette().color(foregroundRole()));
+    painter.setPen(textColour());
     painter.drawText(textRect(), textFlags(), text());
 }
 

@@ -6,10 +6,11 @@
 
 namespace platform {
 
-PictureBox::PictureBox(const QPixmap &picture, QWidget *parent)
-    : QWidget(parent), m_picture(picture)
+PictureBox::PictureBox(const QList<QPixmap> &pictures, QWidget *parent)
+    : QWidget(parent), m_pictures(pictures)
 {
-    setFixedSize(picture.deviceIndependentSize().toSize());
+    Q_ASSERT(!pictures.isEmpty());
+    setFixedSize(pictures.first().deviceIndependentSize().toSize());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -26,11 +27,22 @@ void PictureBox::setTop(float twips)
     move(x(), pixelsFromTwips(m_top));
 }
 
+const QPixmap &PictureBox::pictureFor(qreal devicePixelRatio) const
+{
+    for (const QPixmap &picture : m_pictures)
+        if (picture.devicePixelRatio() >= devicePixelRatio)
+            return picture;
+    return m_pictures.last();
+}
+
+// At a ratio between two pictures (1.25, 1.5) the denser one is scaled down smoothly; at 1
+// the first picture is drawn pixel for pixel.
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    painter.drawPixmap(0, 0, m_picture);
+    painter.fillRect(rect(), palette().button());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), pictureFor(devicePixelRatioF()));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/readout.h"
 
+#include "platform/contrast.h"
+
 #include <QAccessibleWidget>
 
 namespace platform {
@@ -35,9 +37,19 @@ Readout::Readout(const QString &caption, QWidget *parent) : Label(QString(), Qt:
     static const bool installed = (QAccessible::installFactory(readoutAccessible), true);
     Q_UNUSED(installed);
     setAccessibleName(caption);
-    setBackgroundColour(Qt::white);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
+}
+
+QColor Readout::textColour() const
+{
+    return firstReadable(
+        {palette().color(QPalette::ButtonText)}, backgroundColour(), textContrast, Qt::black);
+}
+
+QColor Readout::backgroundColour() const
+{
+    return Qt::white;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/scroll_bar.h"
 
+#include "platform/scroll_bar_style.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -19,6 +21,14 @@ ScrollBar::ScrollBar(int maximum, int largeChange, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // Qt's own menu ("Scroll here", ...) is in English and no part of this program.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setStyle(ScrollBarStyle::instance());
+}
+
+QRect ScrollBar::thumbRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
 // Qt maps Up and Page Up to "add" on a horizontal bar; a native bar subtracts for Left, Up
@@ -45,22 +55,32 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     QScrollBar::keyPressEvent(event);
 }
 
-// Most styles draw no focus mark on a scroll bar; a keyboard user needs to see which one the
-// arrow keys will move.
-void ScrollBar::paintEvent(QPaintEvent *event)
+// The style draws the arrows and the trough; the thumb is drawn here, halfway between the
+// desktop's button face and its button text, so that it stands out from the trough on a light
+// theme and on a dark one alike. Most styles draw no focus mark on a scroll bar; a keyboard user
+// needs to see which one the arrow keys will move.
+void ScrollBar::paintEvent(QPaintEvent *)
 {
-    QScrollBar::paintEvent(event);
+    QStylePainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SC_ScrollBarSlider;
+    painter.drawComplexControl(QStyle::CC_ScrollBar, option);
+
+    const QRect thumb = thumbRect();
+    if (thumb.isEmpty())
+        return;
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor face = palette().color(group, QPalette::Button);
+    const QColor text = palette().color(group, QPalette::ButtonText);
+    const QColor fill((face.red() + text.red()) / 2, (face.green() + text.green()) / 2,
+        (face.blue() + text.blue()) / 2);
+    painter.fillRect(thumb.adjusted(0, 1, 0, -1), fill);
     if (!hasFocus())
         return;
-    QStyleOptionSlider slider;
-    initStyleOption(&slider);
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    focus.rect
-        = style()
-              ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
-              .adjusted(2, 2, -2, -2);
-    QStylePainter painter(this);
+    focus.rect = thumb.adjusted(2, 2, -2, -2);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 

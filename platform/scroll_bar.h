@@ -15,6 +15,9 @@ class ScrollBar : public QScrollBar
 public:
     ScrollBar(int maximum, int largeChange, QWidget *parent);
 
+    /// where the thumb is drawn now, in the bar's own pixels
+    QRect thumbRect() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

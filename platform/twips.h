@@ -12,6 +12,8 @@ namespace platform {
 // Positions and sizes are laid out in twips, 1/1440 inch: 15 twips to a device-independent
 // pixel. High-DPI scaling beyond that stays Qt's.
 inline constexpr int twipsPerPixel = 15;
+/// a point is 1/72 inch
+inline constexpr int twipsPerPoint = 20;
 
 /// twips, from the top-left corner of a window's client area
 struct TwipRect

@@ -5,6 +5,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -33,6 +36,26 @@ inline bool textFitsItsBox(const platform::Label *label)
     const QRect drawn
         = metrics.boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text());
     return box.contains(drawn) || (drawn.width() <= box.width() && drawn.height() <= box.height());
+}
+
+/// the caption fits within the part of the button the style draws its text in
+inline bool captionFitsItsButton(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents
+        = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect text = QFontMetrics(button->font()).boundingRect(button->text());
+    return text.width() <= contents.width() && text.height() <= contents.height();
+}
+
+/// what the window shows at a point given in its own logical pixels, whatever the screen's
+/// density
+inline QColor shownAt(QWidget *window, QPoint at)
+{
+    const QImage picture = window->grab().toImage();
+    return picture.pixelColor((QPointF(at) * picture.devicePixelRatio()).toPoint());
 }
 
 /// the substitute chosen for the font name the windows ask for

@@ -3,6 +3,7 @@
 #include "platform/interval_timer.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
+#include "window_activation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,7 +55,7 @@ void tst_ApplicationFlow::init()
     m_flow->start();
     m_form2 = m_flow->simulationWindow();
     m_form1 = m_flow->titleWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form2));
+    QVERIFY(shownAsTheOneWindow(m_form2));
 }
 
 void tst_ApplicationFlow::cleanup()
@@ -86,8 +87,9 @@ void tst_ApplicationFlow::opensOnTheSimulationWindow()
     QVERIFY(m_form2->isVisible());
     QVERIFY(m_form1);
     QVERIFY(!m_form1->isVisible());
-    QCOMPARE(QApplication::activeWindow(), m_form2);
-    QCOMPARE(QApplication::focusWidget(), child<QScrollBar>(m_form2, "HScroll1"));
+    if (platformActivatesWindows())
+        QCOMPARE(QApplication::activeWindow(), m_form2);
+    QCOMPARE(m_form2->focusWidget(), child<QScrollBar>(m_form2, "HScroll1"));
 }
 
 void tst_ApplicationFlow::returnAndContinue()
@@ -101,13 +103,13 @@ void tst_ApplicationFlow::returnAndContinue()
     switchToTitle();
     QVERIFY(!m_form2->isVisible());
     QVERIFY(m_form1->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(m_form1));
-    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(m_form1, "Command1"));
+    QVERIFY(shownAsTheOneWindow(m_form1));
+    QCOMPARE(m_form1->focusWidget(), child<QPushButton>(m_form1, "Command1"));
 
     switchToSimulation();
     QVERIFY(!m_form1->isVisible());
     QVERIFY(m_form2->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(m_form2));
+    QVERIFY(shownAsTheOneWindow(m_form2));
     QCOMPARE(finalTime->value(), position);
     QCOMPARE(child<QLabel>(m_form2, "Label14")->text(), readout);
     QVERIFY(child<QPushButton>(m_form2, "Command1")->isEnabled());
@@ -168,8 +170,8 @@ void tst_ApplicationFlow::programEnds()
             break;
         case Way::SalirByEnter:
         case Way::SalirBySpace:
-            QVERIFY(QTest::qWaitForWindowActive(m_form1));
-            QCOMPARE(QApplication::focusWidget(), salir);
+            QVERIFY(shownAsTheOneWindow(m_form1));
+            QCOMPARE(m_form1->focusWidget(), salir);
             QTest::keyClick(salir, way == Way::SalirByEnter ? Qt::Key_Return : Qt::Key_Space);
             break;
         case Way::TitleWindowClosed:

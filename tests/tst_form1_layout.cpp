@@ -45,7 +45,8 @@ void tst_Form1Layout::window()
     QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(m_form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(m_form->palette().color(QPalette::Window), m_form->palette().color(QPalette::Button));
+    QCOMPARE(m_form->backgroundRole(), QPalette::Button);
+    QVERIFY(m_form->autoFillBackground());
 }
 
 void tst_Form1Layout::texts_data()
@@ -75,10 +76,10 @@ void tst_Form1Layout::texts()
     if (!text.isEmpty())
         QCOMPARE(label->text(), text);
     QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(label->font().pixelSize(), qRound(points * 20 / 15));
     QVERIFY(label->font().bold() && label->font().italic());
     QCOMPARE(resolvedFamily(label), QStringLiteral("Liberation Sans"));
-    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(label->textColour(), colour);
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
     QVERIFY2(textFitsItsBox(label), qPrintable(label->text()));
 }
@@ -100,9 +101,10 @@ void tst_Form1Layout::buttons()
     QVERIFY(button);
     QCOMPARE(twipGeometry(button), twips);
     QCOMPARE(button->text(), caption);
-    QCOMPARE(button->font().pointSizeF(), 15.75);
+    QCOMPARE(button->font().pixelSize(), 21); // 15.75 points
     QVERIFY(button->font().bold() && button->font().italic());
     QVERIFY(!button->isDefault() && !button->autoDefault());
+    QVERIFY(captionFitsItsButton(button));
     QVERIFY(button->isEnabled());
 }
 
@@ -116,9 +118,8 @@ void tst_Form1Layout::logo()
     QCOMPARE(image->pixmap().size(), QSize(162, 142));
     QCOMPARE(image->focusPolicy(), Qt::NoFocus);
     // The logo's transparent corner shows the window's background.
-    const QImage shown = m_form->grab().toImage();
     QCOMPARE(
-        shown.pixelColor(image->geometry().topLeft()), m_form->palette().color(QPalette::Window));
+        shownAt(m_form, image->geometry().topLeft()), m_form->palette().color(QPalette::Button));
 }
 
 void tst_Form1Layout::focusOrder()

@@ -70,7 +70,8 @@ void tst_Form2Layout::window()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(m_form->palette().color(QPalette::Window), m_form->palette().color(QPalette::Button));
+    QCOMPARE(m_form->backgroundRole(), QPalette::Button);
+    QVERIFY(m_form->autoFillBackground());
     QVERIFY(!m_form->isVisible());
 }
 
@@ -155,13 +156,15 @@ void tst_Form2Layout::controls()
     }
     switch (kind) {
     case Kind::Caption:
-        QCOMPARE(control->font().pointSizeF(), 9.0);
-        QCOMPARE(control->palette().color(QPalette::Window), system.color(QPalette::Button));
+        QCOMPARE(control->font().pixelSize(), 12); // 9 points
+        QCOMPARE(qobject_cast<platform::Label *>(control)->backgroundColour(),
+            system.color(QPalette::Button));
         QCOMPARE(qobject_cast<QLabel *>(control)->frameShape(), QFrame::NoFrame);
         break;
     case Kind::Readout:
-        QCOMPARE(control->font().pointSizeF(), 8.25);
-        QCOMPARE(control->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(control->font().pixelSize(), 11); // 8.25 points
+        QCOMPARE(
+            qobject_cast<platform::Label *>(control)->backgroundColour(), QColor(255, 255, 255));
         QCOMPARE(qobject_cast<QLabel *>(control)->frameShape(), QFrame::Panel);
         QCOMPARE(qobject_cast<QLabel *>(control)->frameShadow(), QFrame::Sunken);
         break;
@@ -174,12 +177,12 @@ void tst_Form2Layout::controls()
         auto *push = qobject_cast<platform::PushButton *>(control);
         QVERIFY(push);
         QCOMPARE(push->text(), text);
-        QCOMPARE(control->font().pointSizeF(), 9.75);
+        QCOMPARE(control->font().pixelSize(), 13); // 9.75 points
         QVERIFY(!push->isDefault());
         QVERIFY(!push->autoDefault());
         // Loaded: only "Detener Movimiento" is disabled.
         QCOMPARE(push->isEnabled(), push->objectName() != QLatin1String("Command2"));
-        QVERIFY(QFontMetrics(push->font()).horizontalAdvance(text) + 8 <= push->width());
+        QVERIFY(captionFitsItsButton(push));
         break;
     }
     }
@@ -222,9 +225,8 @@ void tst_Form2Layout::lines()
     QCOMPARE(line->geometry().topLeft(), QPoint(from.x() / 15, from.y() / 15));
     QCOMPARE(line->geometry().bottomRight(), QPoint(to.x() / 15, to.y() / 15));
 
-    const QImage picture = m_form->grab().toImage();
-    QCOMPARE(picture.pixelColor(line->geometry().center()),
-        m_form->palette().color(QPalette::WindowText));
+    QCOMPARE(
+        shownAt(m_form, line->geometry().center()), m_form->palette().color(QPalette::WindowText));
 }
 
 void tst_Form2Layout::balls()
@@ -239,9 +241,8 @@ void tst_Form2Layout::balls()
 
     // The picture's transparent corner shows the window's background, and the opaque square
     // hides the end of the axis it lies on.
-    const QImage picture = m_form->grab().toImage();
     const QColor face = m_form->palette().color(QPalette::Button);
-    QCOMPARE(picture.pixelColor(ball1->geometry().topLeft()), face);
+    QCOMPARE(shownAt(m_form, ball1->geometry().topLeft()), face);
     const QWidget *axis = child<platform::LineControl>(m_form, "Line4");
     const QPoint axisEnd(axis->geometry().right(), axis->y());
     QVERIFY(ball1->geometry().contains(axisEnd));

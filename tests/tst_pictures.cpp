@@ -112,7 +112,17 @@ void tst_Pictures::ball()
     for (QPoint corner : {QPoint(0, 0), QPoint(27, 0), QPoint(0, 27), QPoint(27, 27)})
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     QCOMPARE(qAlpha(image.pixel(14, 14)), 255);
-    QCOMPARE(assets::ballPicture().size(), QSize(28, 28));
+
+    // The same ball at two and three times the density, for the screens that have it.
+    const QList<QPixmap> pictures = assets::ballPictures();
+    QCOMPARE(pictures.size(), 3);
+    for (qsizetype k = 0; k < pictures.size(); ++k) {
+        QCOMPARE(pictures[k].devicePixelRatio(), qreal(k + 1));
+        QCOMPARE(pictures[k].deviceIndependentSize(), QSizeF(28, 28));
+        const QImage dense = pictures[k].toImage();
+        QCOMPARE(qAlpha(dense.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(dense.pixel(dense.width() / 2, dense.height() / 2)), 255);
+    }
 }
 
 void tst_Pictures::logo()
@@ -152,7 +162,17 @@ void tst_Pictures::icon()
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(16, 4)), 255);
-    QVERIFY(!assets::programIcon().isNull());
+
+    // At 32 pixels the program icon is that very picture; at every other size the desktop
+    // asks for, and at 32 on a screen of twice the density, a drawing made for the size.
+    const QIcon icon = assets::programIcon();
+    QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+        image.convertToFormat(QImage::Format_ARGB32));
+    for (int size : assets::iconSizes)
+        QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    const QPixmap dense = icon.pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(dense.size(), QSize(64, 64));
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
 }
 
 void tst_Pictures::desktopEntry()

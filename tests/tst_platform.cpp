@@ -1,4 +1,6 @@
+#include "dark_palette.h"
 #include "exact_compare.h"
+#include "platform/contrast.h"
 #include "platform/fonts.h"
 #include "platform/form_window.h"
 #include "platform/interval_timer.h"
@@ -11,6 +13,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,10 +49,14 @@ private slots:
     void scrollBarKeys();
     void scrollBarClicks_data();
     void scrollBarClicks();
+    void scrollBarThumbCanBeDraggedAndSeen_data();
+    void scrollBarThumbCanBeDraggedAndSeen();
     void scrollBarStaysInItsRange();
     void draggedThumbReportsOnlyOnRelease();
     void scrollBarTakesTheFocus();
     void pictureBoxKeepsTwipsExactly();
+    void pictureBoxChoosesItsDensity_data();
+    void pictureBoxChoosesItsDensity();
     void outerHeightOfANeverShownWindow();
     void outerHeightFollowsResize();
     void labelIsOpaqueTextFromTheTop();
@@ -145,26 +152,74 @@ void tst_Platform::scrollBarKeys()
 void tst_Platform::scrollBarClicks_data()
 {
     QTest::addColumn<int>("part");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("expected");
-    QTest::newRow("right arrow") << int(QStyle::SC_ScrollBarAddLine) << 0 << 1;
-    QTest::newRow("left arrow") << int(QStyle::SC_ScrollBarSubLine) << 10 << 9;
-    QTest::newRow("trough right of the thumb") << int(QStyle::SC_ScrollBarAddPage) << 0 << 20;
-    QTest::newRow("trough left of the thumb") << int(QStyle::SC_ScrollBarSubPage) << 500 << 480;
+    const auto row
+        = [&](const char *name, QStyle::SubControl part, int from, int expected,
+              Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
+              QTest::newRow(name) << int(part) << button << modifiers << from << expected;
+          };
+    row("right arrow", QStyle::SC_ScrollBarAddLine, 0, 1);
+    row("left arrow", QStyle::SC_ScrollBarSubLine, 10, 9);
+    row("trough right of the thumb", QStyle::SC_ScrollBarAddPage, 0, 20);
+    row("trough left of the thumb", QStyle::SC_ScrollBarSubPage, 500, 480);
+    // Some styles jump to the pointer for these; the sliders never do, whatever the style.
+    row("middle click in the trough", QStyle::SC_ScrollBarAddPage, 0, 0, Qt::MiddleButton);
+    row("shift-click in the trough", QStyle::SC_ScrollBarAddPage, 0, 20, Qt::LeftButton,
+        Qt::ShiftModifier);
+    // A right click moves nothing and opens no menu.
+    row("right click in the trough", QStyle::SC_ScrollBarAddPage, 0, 0, Qt::RightButton);
+    row("right click on an arrow", QStyle::SC_ScrollBarAddLine, 0, 0, Qt::RightButton);
 }
 
 void tst_Platform::scrollBarClicks()
 {
     QFETCH(int, part);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, from);
     QFETCH(int, expected);
     ShownBar shown(1000, 20, from);
     QVERIFY(shown.exposed());
     platform::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
-    clickScrollBar(&bar, QStyle::SubControl(part));
+    QTest::mouseClick(&bar, button, modifiers, scrollBarPoint(&bar, QStyle::SubControl(part)));
     QCOMPARE(bar.value(), expected);
-    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.count(), from == expected ? 0 : 1);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!shown.window.findChild<QMenu *>());
+}
+
+// A thumb of about the size a native scroll bar gives leaves most of the trough for a drag, and
+// it stands out from the trough on a light theme and a dark one.
+void tst_Platform::scrollBarThumbCanBeDraggedAndSeen_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light theme") << QPalette();
+    QTest::newRow("dark theme") << darkPalette();
+}
+
+void tst_Platform::scrollBarThumbCanBeDraggedAndSeen()
+{
+    QFETCH(QPalette, palette);
+    ShownBar shown(360, 5);
+    shown.window.setPalette(palette);
+    QVERIFY(shown.exposed());
+    platform::ScrollBar &bar = shown.bar;
+    const QRect groove = scrollBarPart(&bar, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = bar.thumbRect();
+    QCOMPARE(thumb.width(), 8);
+    QVERIFY(groove.width() - thumb.width() >= groove.width() * 3 / 4);
+
+    const QImage shownBar = bar.grab().toImage();
+    const qreal ratio = shownBar.devicePixelRatio();
+    const auto at = [&](QPoint p) { return shownBar.pixelColor((QPointF(p) * ratio).toPoint()); };
+    const QColor thumbColour = at(thumb.center());
+    const QColor troughColour = at(QPoint(groove.right() - 4, groove.center().y()));
+    QVERIFY2(platform::contrastRatio(thumbColour, troughColour) >= 3,
+        qPrintable(thumbColour.name() + QStringLiteral(" on ") + troughColour.name()));
 }
 
 // Fifty large changes take the final-time bar from 0 to its maximum and no further. Near
@@ -229,7 +284,7 @@ void tst_Platform::pictureBoxKeepsTwipsExactly()
     QWidget window;
     QPixmap picture(28, 28);
     picture.fill(Qt::red);
-    platform::PictureBox box(picture, &window);
+    platform::PictureBox box({picture}, &window);
     QCOMPARE(box.size(), QSize(28, 28));
     const float left = 0x1.09c804p+13f; // 8505.001953125
     const float top = 0x1.9b9p-30f; // a hair above 0
@@ -242,6 +297,35 @@ void tst_Platform::pictureBoxKeepsTwipsExactly()
     box.setLeft(10206.0f); // 680.4 pixels
     box.setTop(1707.5f); // 113.83 pixels
     QCOMPARE(box.pos(), QPoint(680, 114));
+}
+
+void tst_Platform::pictureBoxChoosesItsDensity_data()
+{
+    QTest::addColumn<qreal>("screen");
+    QTest::addColumn<qreal>("shown");
+    QTest::newRow("1") << 1.0 << 1.0;
+    QTest::newRow("1.25, scaled down from 2") << 1.25 << 2.0;
+    QTest::newRow("1.5") << 1.5 << 2.0;
+    QTest::newRow("2") << 2.0 << 2.0;
+    QTest::newRow("2.5") << 2.5 << 3.0;
+    QTest::newRow("3") << 3.0 << 3.0;
+    QTest::newRow("4, the densest there is") << 4.0 << 3.0;
+}
+
+void tst_Platform::pictureBoxChoosesItsDensity()
+{
+    QFETCH(qreal, screen);
+    QFETCH(qreal, shown);
+    QList<QPixmap> pictures;
+    for (int ratio = 1; ratio <= 3; ++ratio) {
+        QPixmap picture(28 * ratio, 28 * ratio);
+        picture.setDevicePixelRatio(ratio);
+        pictures.append(picture);
+    }
+    QWidget window;
+    platform::PictureBox box(pictures, &window);
+    QCOMPARE(box.size(), QSize(28, 28));
+    QCOMPARE(box.pictureFor(screen).devicePixelRatio(), shown);
 }
 
 void tst_Platform::outerHeightOfANeverShownWindow()
@@ -267,7 +351,7 @@ void tst_Platform::labelIsOpaqueTextFromTheTop()
     platform::Label label(QStringLiteral("Tiempo Final"), Qt::AlignLeft, &window);
     QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(label.wordWrap());
-    QVERIFY(label.autoFillBackground());
+    QVERIFY(label.testAttribute(Qt::WA_OpaquePaintEvent));
     QCOMPARE(label.textFormat(), Qt::PlainText);
     QCOMPARE(label.focusPolicy(), Qt::NoFocus);
     QCOMPARE(label.frameShape(), QFrame::NoFrame);
@@ -319,7 +403,7 @@ void tst_Platform::missingFacesResolveToOneWithTheSameMetrics()
     QCOMPARE(QFontInfo(font).family(), shown);
     QVERIFY(QFontInfo(font).bold());
     QVERIFY(QFontInfo(font).italic());
-    QCOMPARE(font.pointSizeF(), 9.75);
+    QCOMPARE(font.pixelSize(), 13);
 }
 
 void tst_Platform::enterPressesAFocusedButton_data()

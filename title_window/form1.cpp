@@ -1,6 +1,7 @@
 #include "title_window/form1.h"
 
 #include "assets/pictures.h"
+#include "platform/contrast.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
@@ -32,7 +33,10 @@ Form1::Form1() : FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 1
         formFont(face, 21.75), centred);
     Label2 = makeCaption(this, "Label2", {1320, 4200, 8655, 735}, QStringLiteral("\"Rotelia\""),
         formFont(face, 26.25), centred);
-    Label2->setTextColour(QColor(0, 0, 255));
+    // Blue, unless the desktop's button face is so dark that blue would not stand out from it:
+    // then a light blue, and on a face that neither stands out from, the desktop's text colour.
+    Label2->setPreferredTextColours(
+        {QColor(0, 0, 255), QColor(120, 160, 255)}, platform::largeTextContrast);
     Label3 = makeCaption(this, "Label3", {3120, 5640, 4815, 615},
         QString::fromUtf8("Prof. Elena Marín Quiroga"), formFont(face, 18), centred);
 

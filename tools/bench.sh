@@ -12,10 +12,9 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 rounds=${1:-21}
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+manager=$PWD/tools/with_window_manager.sh
 cd build/release/bench
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" sh -c '
-  openbox >/dev/null 2>&1 &
-  sleep 1
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$manager" sh -c '
   ./bench_startup "$1" && ./bench_ticks && ./bench_idle
   status=$?
   # Instructions executed from process start to the first paint: the same count on every run,

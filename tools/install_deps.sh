@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the given packages are not installed yet.
-# Usage: tools/install_deps.sh run|test|screenshots|bench
+# Usage: tools/install_deps.sh run|test|screenshots|bench|pictures
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev fonts-liberation2)
+packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2)
 case "${1:-run}" in
   run) ;;
   # clang builds the suite a second time; windres compiles the Windows resource script in a
-  # test; dpkg-dev and desktop-file-utils check the package.
-  test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils) ;;
-  screenshots) packages+=(xvfb xauth) ;;
+  # test; dpkg-dev and desktop-file-utils check the package; weston and Qt's Wayland platform
+  # run the GUI tests on Wayland; Xvfb, openbox, xdotool and Debian's Python with Pillow drive
+  # the real program on an X desktop.
+  test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils weston qt6-wayland
+      xvfb xauth openbox x11-utils xdotool python3 python3-pil) ;;
+  screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
+  # The picture generator draws with Pillow.
+  pictures) packages+=(python3 python3-pil) ;;
   # A window manager and xprop, which tells when it lists a window; callgrind counts
   # instructions.
   bench) packages+=(xvfb xauth openbox x11-utils valgrind) ;;
-  *) echo "usage: $0 run|test|screenshots|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|screenshots|bench|pictures" >&2; exit 2 ;;
 esac
 
 missing=()

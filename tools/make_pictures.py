@@ -1,105 +1,80 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws the program's pictures and writes them under assets/.
 
-    ball.gif     28 x 28, 16 colours, entry 1 = (0, 123, 0) transparent
-    logo.gif     162 x 142, 256 colours, entry 255 transparent
-    rotelia.ico  32 x 32, 4 bits per pixel, standard 16-colour palette, 1-bit mask
-    rotelia.png  the same icon for the desktop's icon theme
+    ball.gif             28 x 28, 16 colours, entry 1 = (0, 123, 0) transparent
+    ball@2x.png          the ball at 56 x 56, with smooth edges, for screens at twice the density
+    ball@3x.png          the ball at 84 x 84
+    logo.gif             162 x 142, 256 colours, entry 255 transparent
+    rotelia.ico          32 x 32, 4 bits per pixel, standard 16-colour palette, 1-bit mask
+    icons/rotelia-N.png  the icon drawn smoothly at N x N for the desktop (16 to 256)
 
-Only the standard library: Qt reads GIF and ICO but writes neither, so the encoders are here.
+GIF and PNG are written by Pillow (Debian's python3-pil, for Debian's own Python 3). Pillow
+writes icon entries only as PNG or as 8- and 32-bit bitmaps without a transparency mask, so the
+16-colour icon with its mask that the program file carries is written here, in ico_4bit().
 The output is committed; run this again only when a picture is to change.
 """
 
+import io
 import math
 import os
 import struct
 import sys
-import zlib
+
+from PIL import Image
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 96, 128, 256)
 
 
-# ---- encoders ---------------------------------------------------------------------------
-
-def lzw_codes(indices, min_code_size):
-    """GIF's variable-length LZW, as (code, width) pairs, restarting when the table is full."""
-    clear = 1 << min_code_size
-    end = clear + 1
-    width = min_code_size + 1
-    table = {(i,): i for i in range(clear)}
-    next_code = end + 1
-    out = [(clear, width)]
-    current = ()
-    for index in indices:
-        candidate = current + (index,)
-        if candidate in table:
-            current = candidate
-            continue
-        out.append((table[current], width))
-        if next_code < 4096:
-            table[candidate] = next_code
-            next_code += 1
-            if next_code > (1 << width) and width < 12:
-                width += 1
-        else:
-            out.append((clear, width))
-            table = {(i,): i for i in range(clear)}
-            next_code = end + 1
-            width = min_code_size + 1
-        current = (index,)
-    if current:
-        out.append((table[current], width))
-        # The decoder adds an entry for this last code too; the end code follows its width.
-        if next_code < 4096:
-            next_code += 1
-            if next_code > (1 << width) and width < 12:
-                width += 1
-    out.append((end, width))
-    return out
+def paletted(width, height, palette, pixels):
+    image = Image.new("P", (width, height))
+    image.putpalette([channel for colour in palette for channel in colour])
+    image.putdata(pixels)
+    return image
 
 
-def pack_codes(codes):
-    data = bytearray()
-    bits = 0
-    count = 0
-    for code, width in codes:
-        bits |= code << count
-        count += width
-        while count >= 8:
-            data.append(bits & 0xFF)
-            bits >>= 8
-            count -= 8
-    if count:
-        data.append(bits & 0xFF)
-    return bytes(data)
+def gif_bytes(image, transparent):
+    """One frame, global palette of the image's own length, not interlaced."""
+    out = io.BytesIO()
+    image.save(out, "GIF", transparency=transparent, interlace=False, optimize=False)
+    return out.getvalue()
 
 
-def gif(width, height, palette, pixels, transparent):
-    """One frame, global palette, not interlaced, with a transparent colour."""
-    size_field = max(0, (len(palette) - 1).bit_length() - 1)
-    entries = 1 << (size_field + 1)
-    assert entries == len(palette), "palette must have a power-of-two length"
-    min_code_size = max(2, size_field + 1)
-    out = bytearray(b"GIF89a")
-    out += struct.pack("<HHBBB", width, height, 0x80 | (7 << 4) | size_field, 0, 0)
-    for r, g, b in palette:
-        out += bytes((r, g, b))
-    out += struct.pack("<BBBBHBB", 0x21, 0xF9, 4, 0x01, 0, transparent, 0)
-    out += struct.pack("<BHHHHB", 0x2C, 0, 0, width, height, 0)
-    out.append(min_code_size)
-    data = pack_codes(lzw_codes(pixels, min_code_size))
-    for start in range(0, len(data), 255):
-        block = data[start:start + 255]
-        out.append(len(block))
-        out += block
-    out.append(0)
-    out.append(0x3B)
-    return bytes(out)
+def png_bytes(image):
+    out = io.BytesIO()
+    image.save(out, "PNG", optimize=True)
+    return out.getvalue()
+
+
+def supersampled(size, scale, colour_at, samples=4):
+    """An RGBA picture of size x size pixels of a drawing given in units of 1/scale pixel:
+    colour_at(x, y) is an (r, g, b) or None (clear) at a point in drawing units."""
+    image = Image.new("RGBA", (size, size))
+    data = []
+    n = samples * samples
+    for y in range(size):
+        for x in range(size):
+            total = [0, 0, 0]
+            covered = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    c = colour_at((x + (sx + 0.5) / samples) / scale,
+                                  (y + (sy + 0.5) / samples) / scale)
+                    if c is not None:
+                        covered += 1
+                        for k in range(3):
+                            total[k] += c[k]
+            if covered:
+                data.append(tuple(round(t / covered) for t in total)
+                            + (round(255 * covered / n),))
+            else:
+                data.append((0, 0, 0, 0))
+    image.putdata(data)
+    return image
 
 
 def ico_4bit(size, palette, pixels, opaque):
     """A single-image icon: 4-bit colour bitmap plus a 1-bit AND mask, rows bottom-up."""
-    row_colour = size // 2
     row_mask = ((size + 31) // 32) * 4
     colour = bytearray()
     mask = bytearray()
@@ -112,7 +87,6 @@ def ico_4bit(size, palette, pixels, opaque):
             if not opaque[y * size + x]:
                 bits[x // 8] |= 0x80 >> (x % 8)
         mask += bits
-    assert len(colour) == size * row_colour
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, len(colour) + len(mask),
                          0, 0, 16, 0)
     table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
@@ -120,21 +94,6 @@ def ico_4bit(size, palette, pixels, opaque):
     directory = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
     return directory + entry + image
-
-
-def png_rgba(width, height, rgba):
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw += bytes(rgba[y * width + x])
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
 
 
 # ---- ball -------------------------------------------------------------------------------
@@ -145,6 +104,9 @@ BALL_TRANSPARENT = 1
 # around it transparent.
 BALL_CENTRE = (13.8, 13.7)
 BALL_RADIUS = 13.97
+# 0 black for the patches and the rim, 1 the transparent green, 2..15 white to grey.
+BALL_SHADES = [(255 - 9 * k, 255 - 9 * k, 255 - 8 * k) for k in range(14)]
+BALL_PALETTE = [(0, 0, 0), (0, 123, 0)] + BALL_SHADES
 
 
 def point_in_polygon(x, y, polygon):
@@ -164,30 +126,49 @@ def pentagon(cx, cy, r, turn):
              cy + r * math.sin(turn + k * 2 * math.pi / 5)) for k in range(5)]
 
 
-def draw_ball():
-    # 0 black for the patches and the rim, 1 the transparent green, 2..15 white to grey.
-    shades = [(255 - 9 * k, 255 - 9 * k, 255 - 8 * k) for k in range(14)]
-    palette = [(0, 0, 0), (0, 123, 0)] + shades
+def ball_patches():
     cx, cy = BALL_CENTRE
     patches = [pentagon(cx, cy + 0.5, 3.9, -math.pi / 2)]
     for k in range(5):
         a = -math.pi / 2 + math.pi / 5 + k * 2 * math.pi / 5
         patches.append(pentagon(cx + 12 * math.cos(a), cy + 12 * math.sin(a), 3.6, a))
-    pixels = []
-    for y in range(BALL_SIZE):
-        for x in range(BALL_SIZE):
-            px, py = x + 0.5, y + 0.5
-            d = math.hypot(px - cx, py - cy)
-            if d > BALL_RADIUS:
-                pixels.append(BALL_TRANSPARENT)
-            elif d > BALL_RADIUS - 0.9 or any(point_in_polygon(px, py, p) for p in patches):
-                pixels.append(0)
-            else:
-                # White at the top shading to grey at the bottom.
-                shade = int(round((y / (BALL_SIZE - 1)) * 13))
-                pixels.append(2 + shade)
+    return patches
+
+
+def ball_index(px, py, patches):
+    """The palette entry at a point of the 28-unit ball."""
+    d = math.hypot(px - BALL_CENTRE[0], py - BALL_CENTRE[1])
+    if d > BALL_RADIUS:
+        return BALL_TRANSPARENT
+    if d > BALL_RADIUS - 0.9 or any(point_in_polygon(px, py, p) for p in patches):
+        return 0
+    # White at the top shading to grey at the bottom.
+    row = min(max(py - 0.5, 0), BALL_SIZE - 1)
+    return 2 + int(round(row / (BALL_SIZE - 1) * 13))
+
+
+def draw_ball():
+    patches = ball_patches()
+    pixels = [ball_index(x + 0.5, y + 0.5, patches)
+              for y in range(BALL_SIZE) for x in range(BALL_SIZE)]
     assert pixels.count(BALL_TRANSPARENT) == 169, pixels.count(BALL_TRANSPARENT)
-    return gif(BALL_SIZE, BALL_SIZE, palette, pixels, BALL_TRANSPARENT)
+    return gif_bytes(paletted(BALL_SIZE, BALL_SIZE, BALL_PALETTE, pixels), BALL_TRANSPARENT)
+
+
+def draw_ball_at(scale):
+    patches = ball_patches()
+
+    # The same ball with its shading continuous instead of in fourteen steps.
+    def colour_at(x, y):
+        index = ball_index(x, y, patches)
+        if index == BALL_TRANSPARENT:
+            return None
+        if index == 0:
+            return BALL_PALETTE[0]
+        k = min(max(y - 0.5, 0), BALL_SIZE - 1) / (BALL_SIZE - 1) * 13
+        return (255 - 9 * k, 255 - 9 * k, 255 - 8 * k)
+
+    return png_bytes(supersampled(BALL_SIZE * scale, scale, colour_at))
 
 
 # ---- logo -------------------------------------------------------------------------------
@@ -240,7 +221,7 @@ def draw_logo():
                 pixels.append(int(199 * blue / n))
             else:
                 pixels.append(LOGO_TRANSPARENT)
-    return gif(LOGO_W, LOGO_H, palette, pixels, LOGO_TRANSPARENT)
+    return gif_bytes(paletted(LOGO_W, LOGO_H, palette, pixels), LOGO_TRANSPARENT)
 
 
 # ---- icon -------------------------------------------------------------------------------
@@ -252,45 +233,60 @@ STANDARD_16 = [
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
 BLACK, NAVY, GREY, SILVER, RED, WHITE, BLUE = 0, 4, 8, 7, 9, 15, 12
+ICON_UNITS = 32
+
+
+def icon_index(px, py, pixel=1.0):
+    """The standard colour at a point of the 32-unit icon, or None where it is clear: a ball on
+    its circle, with the circle's crossing axes. pixel is how many units a pixel spans: the
+    ring and the axes are never drawn thinner than a pixel and a half and a pixel."""
+    cx, cy, ring = 15.5, 15.5, 11.0
+    ring_half = max(1.3, 0.75 * pixel)
+    axis_half = max(0.6, 0.5 * pixel)
+    bx, by = cx + ring * math.cos(math.radians(40)), cy - ring * math.sin(math.radians(40))
+    d = math.hypot(px - cx, py - cy)
+    db = math.hypot(px - bx, py - by)
+    if db < 5.2:
+        if db < 1.6 or db > 4.3:
+            return BLACK
+        return WHITE if py < by - 1 else SILVER
+    if abs(d - ring) < ring_half:
+        return BLUE if abs(d - ring) < max(0.7, 0.4 * pixel) else NAVY
+    if (abs(py - cy) < axis_half and abs(px - cx) < 15) or \
+            (abs(px - cx) < axis_half and abs(py - cy) < 15):
+        return GREY
+    return None
 
 
 def draw_icon():
-    """A ball on its circle, with the circle's crossing axes."""
-    size = 32
-    cx, cy, ring = 15.5, 15.5, 11.0
-    bx, by = cx + ring * math.cos(math.radians(40)), cy - ring * math.sin(math.radians(40))
-    pixels, opaque = [], []
-    for y in range(size):
-        for x in range(size):
-            px, py = x + 0.5, y + 0.5
-            d = math.hypot(px - cx, py - cy)
-            db = math.hypot(px - bx, py - by)
-            if db < 5.2:
-                colour = BLACK if db > 4.3 else (WHITE if py < by - 1 else SILVER)
-                if db < 1.6:
-                    colour = BLACK
-            elif abs(d - ring) < 1.3:
-                colour = BLUE if abs(d - ring) < 0.7 else NAVY
-            elif (abs(py - cy) < 0.6 and abs(px - cx) < 15) or (abs(px - cx) < 0.6
-                                                                and abs(py - cy) < 15):
-                colour = GREY
-            else:
-                colour = None
-            opaque.append(colour is not None)
-            pixels.append(BLACK if colour is None else colour)
-    rgba = [(*STANDARD_16[p], 255) if o else (0, 0, 0, 0) for p, o in zip(pixels, opaque)]
-    return ico_4bit(size, STANDARD_16, pixels, opaque), png_rgba(size, size, rgba)
+    size = ICON_UNITS
+    indices = [icon_index(x + 0.5, y + 0.5) for y in range(size) for x in range(size)]
+    opaque = [i is not None for i in indices]
+    pixels = [BLACK if i is None else i for i in indices]
+    return ico_4bit(size, STANDARD_16, pixels, opaque)
+
+
+def draw_icon_at(size):
+    # Drawn in the icon's 32 units; the axes and the ring keep at least a pixel's width at 16.
+    def colour_at(x, y):
+        index = icon_index(x, y, ICON_UNITS / size)
+        return None if index is None else STANDARD_16[index]
+
+    return png_bytes(supersampled(size, size / ICON_UNITS, colour_at, samples=6))
 
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else ASSETS
-    icon, icon_png = draw_icon()
+    os.makedirs(os.path.join(out, "icons"), exist_ok=True)
     files = {
         "ball.gif": draw_ball(),
+        "ball@2x.png": draw_ball_at(2),
+        "ball@3x.png": draw_ball_at(3),
         "logo.gif": draw_logo(),
-        "rotelia.ico": icon,
-        "rotelia.png": icon_png,
+        "rotelia.ico": draw_icon(),
     }
+    for size in ICON_SIZES:
+        files[f"icons/rotelia-{size}.png"] = draw_icon_at(size)
     for name, data in files.items():
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)

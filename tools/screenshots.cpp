@@ -3,6 +3,7 @@
 #include "app/application_flow.h"
 #include "simulation_window/form2.h"
 #include "tests/child_control.h"
+#include "tests/dark_palette.h"
 #include "title_window/form1.h"
 
 #include <QApplication>
@@ -26,17 +27,26 @@ void save(QWidget *window, const QString &path)
 
 } // namespace
 
+// rotelia_screenshots DIR [SUFFIX [dark]]: the pictures go to DIR, each name ending in SUFFIX;
+// "dark" gives the program the palette of a dark desktop theme first.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QStringList args = QCoreApplication::arguments();
+    const QDir out(args.value(1, QStringLiteral(".")));
+    const QString suffix = args.value(2);
+    if (args.value(3) == QLatin1String("dark"))
+        QApplication::setPalette(darkPalette());
+    const auto name = [&](const char *picture) {
+        return out.filePath(QLatin1String(picture) + suffix + QStringLiteral(".png"));
+    };
 
     ApplicationFlow flow;
     flow.start();
     Form2 *form2 = flow.simulationWindow();
     if (!QTest::qWaitForWindowExposed(form2))
         return 1;
-    save(form2, out.filePath(QStringLiteral("simulation_window.png")));
+    save(form2, name("simulation_window"));
 
     // A run a second and a half in, the sliders set with the keyboard as a student would.
     const std::pair<const char *, int> settings[] = {{"HScroll1", 30}, {"HScroll2", 60},
@@ -49,12 +59,12 @@ int main(int argc, char *argv[])
     }
     QTest::mouseClick(child<QPushButton>(form2, "Command1"), Qt::LeftButton);
     QTest::qWait(1200);
-    save(form2, out.filePath(QStringLiteral("simulation_window_running.png")));
+    save(form2, name("simulation_window_running"));
 
     QTest::mouseClick(child<QPushButton>(form2, "Command3"), Qt::LeftButton);
     Form1 *form1 = flow.titleWindow();
     if (!QTest::qWaitForWindowExposed(form1))
         return 1;
-    save(form1, out.filePath(QStringLiteral("title_window.png")));
+    save(form1, name("title_window"));
     return 0;
 }

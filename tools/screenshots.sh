@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Takes screenshots of both windows in a real X server (Xvfb) and saves them in docs/.
+# Takes screenshots of both windows in a real X server (Xvfb) with a window manager and saves
+# them in docs/: as most desktops show them, with a dark theme, and at scale 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh screenshots
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TOOLS=ON
 cmake --build build/release --parallel "$(nproc)" --target rotelia_screenshots
 mkdir -p docs
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-  build/release/tools/rotelia_screenshots docs
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+shoot() {
+  local screen=$1
+  shift
+  xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" tools/with_window_manager.sh \
+    build/release/tools/rotelia_screenshots docs "$@"
+}
+shoot 1024x768
+shoot 1024x768 _dark dark
+QT_SCALE_FACTOR=2 shoot 2048x1536 _scale2
 ls -l docs/*.png

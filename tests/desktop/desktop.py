@@ -1,0 +1,89 @@
+"""Driving the real program on a real X server with a window manager, as a student would: the
+program is started as a process, its windows are found by their caption, and clicks and keys
+reach them through the X server (xdotool). Run inside tools/with_window_manager.sh."""
+
+import os
+import subprocess
+import time
+
+from PIL import ImageChops, ImageGrab
+
+CAPTION = "^Rotelia\\.$"
+
+
+def xdotool(*args, timeout=10):
+    done = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True,
+                          timeout=timeout)
+    if done.returncode != 0:
+        raise RuntimeError(f"xdotool {' '.join(map(str, args))}: {done.stderr.strip()}")
+    return done.stdout
+
+
+class Program:
+    """The program, started with the given arguments; a context manager that makes sure it is
+    gone at the end."""
+
+    def __init__(self, path, args=(), env=None):
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", **(env or {}))
+        self.process = subprocess.Popen([path, *args], env=environment,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.communicate()
+
+    def shown_window(self, timeout=30):
+        """The id of the program's visible window; waits for it to be mapped."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(self.process.pid), "--name", CAPTION],
+                                   capture_output=True, text=True)
+            ids = found.stdout.split()
+            if ids:
+                return int(ids[0])
+            if self.process.poll() is not None:
+                raise RuntimeError(f"the program ended with {self.process.returncode}")
+            time.sleep(0.05)
+        raise RuntimeError("no visible window captioned Rotelia.")
+
+    def end(self, timeout=30):
+        """Waits for the program to end; its exit status and what it wrote to stderr."""
+        _, err = self.process.communicate(timeout=timeout)
+        return self.process.returncode, err
+
+    def running(self):
+        return self.process.poll() is None
+
+
+def geometry(window):
+    """The window's client area on the screen: (left, top, width, height)."""
+    values = dict(line.split("=", 1) for line in
+                  xdotool("getwindowgeometry", "--shell", window).split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def grab(window):
+    """What the window's client area shows, once two grabs a little apart agree (the first
+    paint is done)."""
+    left, top, width, height = geometry(window)
+    box = (left, top, left + width, top + height)
+    previous = None
+    for _ in range(40):
+        picture = ImageGrab.grab(bbox=box, xdisplay=os.environ["DISPLAY"])
+        if previous is not None and not ImageChops.difference(picture, previous).getbbox():
+            return picture
+        previous = picture
+        time.sleep(0.1)
+    return previous
+
+
+def close(window):
+    """Closes the window the way a user does, with the window manager's Alt+F4."""
+    xdotool("windowactivate", "--sync", window)
+    xdotool("key", "--clearmodifiers", "alt+F4")

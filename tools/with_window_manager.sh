@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs a command on the current X display with a window manager (openbox), as on a desktop,
+# and stops the window manager afterwards. Run it inside an X server, for example:
+#   xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" tools/with_window_manager.sh COMMAND [ARG...]
+set -euo pipefail
+config=$(mktemp -d)
+# Openbox reads its menu from here; without one it says so on every start.
+mkdir -p "$config/openbox"
+printf '<openbox_menu><menu id="root-menu" label="Rotelia"/></openbox_menu>\n' \
+  >"$config/openbox/menu.xml"
+XDG_CONFIG_HOME=$config openbox --sm-disable >/dev/null 2>&1 &
+manager=$!
+trap 'kill $manager 2>/dev/null; wait $manager 2>/dev/null; rm -rf "$config"' EXIT
+# The window manager is up once it names itself on the root window.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+status=0
+"$@" || status=$?
+exit $status
