@@ -127,11 +127,13 @@ void tst_Pictures::ball()
 
 void tst_Pictures::logo()
 {
-    const GifLayout layout = gifLayout(contents(QString::fromLatin1(assets::logoPath)));
+    // The project's own logo, whatever logo this build carries.
+    const QString path = QStringLiteral(ROTELIA_SOURCE_DIR "/assets/logo.gif");
+    const GifLayout layout = gifLayout(contents(path));
     QCOMPARE(layout.frames, 1);
     QCOMPARE(layout.palette.size(), 256);
     QCOMPARE(layout.transparent, 255);
-    const QImage image(QString::fromLatin1(assets::logoPath));
+    const QImage image(path);
     QCOMPARE(image.size(), QSize(162, 142));
     QVERIFY(transparentPixels(image) > 0);
     QVERIFY(transparentPixels(image) < 162 * 142);

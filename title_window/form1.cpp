@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
+#include "title_window/branding.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -29,8 +30,7 @@ Form1::Form1() : FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 1
     Image1->setAccessibleName(QStringLiteral("Logotipo"));
 
     Label1 = makeCaption(this, "Label1", {2160, 1920, 6855, 1695},
-        QString::fromUtf8("Instituto de Ciencias Básicas\nDepartamento de Física"),
-        formFont(face, 21.75), centred);
+        QString::fromUtf8(branding::institution), formFont(face, 21.75), centred);
     Label2 = makeCaption(this, "Label2", {1320, 4200, 8655, 735}, QStringLiteral("\"Rotelia\""),
         formFont(face, 26.25), centred);
     // Blue, unless the desktop's button face is so dark that blue would not stand out from it:
@@ -38,7 +38,7 @@ Form1::Form1() : FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 1
     Label2->setPreferredTextColours(
         {QColor(0, 0, 255), QColor(120, 160, 255)}, platform::largeTextContrast);
     Label3 = makeCaption(this, "Label3", {3120, 5640, 4815, 615},
-        QString::fromUtf8("Prof. Elena Marín Quiroga"), formFont(face, 18), centred);
+        QString::fromUtf8(branding::author), formFont(face, 18), centred);
 
     const QFont push = formFont(face, 15.75);
     Command1 = makeButton(this, "Command1", {600, 6840, 2895, 855}, QStringLiteral("Salir"), push);

@@ -8,6 +8,8 @@
     rotelia.ico          32 x 32, 4 bits per pixel, standard 16-colour palette, 1-bit mask
     icons/rotelia-N.png  the icon drawn smoothly at N x N for the desktop (16 to 256)
 
+and, for the test of a school's own title window, tests/branding/escuela.gif: a school's crest.
+
 GIF and PNG are written by Pillow (Debian's python3-pil, for Debian's own Python 3). Pillow
 writes icon entries only as PNG or as 8- and 32-bit bitmaps without a transparency mask, so the
 16-colour icon with its mask that the program file carries is written here, in ico_4bit().
@@ -275,6 +277,28 @@ def draw_icon_at(size):
     return png_bytes(supersampled(size, size / ICON_UNITS, colour_at, samples=6))
 
 
+# ---- a school's crest, for the branding test --------------------------------------------
+
+def draw_school_crest():
+    """A green shield with a white book on it, 120 x 100, 4 colours, entry 3 transparent."""
+    width, height = 120, 100
+    palette = [(20, 110, 60), (255, 255, 255), (200, 160, 30), (0, 0, 0)]
+    pixels = []
+    for y in range(height):
+        for x in range(width):
+            px, py = x + 0.5 - width / 2, y + 0.5
+            half = 42 if py < 60 else 42 * math.sqrt(max(0.0, 1 - ((py - 60) / 38) ** 2))
+            if abs(px) > half or py < 4 or py > 98:
+                pixels.append(3)
+            elif abs(px) > half - 4 or py < 8:
+                pixels.append(2)
+            elif 30 < py < 62 and 4 < abs(px) < 30:
+                pixels.append(1)
+            else:
+                pixels.append(0)
+    return gif_bytes(paletted(width, height, palette, pixels), 3)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else ASSETS
     os.makedirs(os.path.join(out, "icons"), exist_ok=True)
@@ -291,6 +315,11 @@ def main():
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)
         print(f"{name}: {len(data)} bytes")
+    crest = os.path.join(out, "..", "tests", "branding", "escuela.gif")
+    os.makedirs(os.path.dirname(crest), exist_ok=True)
+    with open(crest, "wb") as f:
+        f.write(draw_school_crest())
+    print(f"{os.path.relpath(crest, out)}: {os.path.getsize(crest)} bytes")
 
 
 if __name__ == "__main__":

@@ -20,5 +20,7 @@ build_and_test() {
 }
 
 build_and_test g++ build/release -DCMAKE_BUILD_TYPE=Release
-build_and_test g++ build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTELIA_SANITIZE=ON
-build_and_test clang++ build/clang -DCMAKE_BUILD_TYPE=Release
+# A school's own build is configured and built afresh by one test; the Release build runs it.
+build_and_test g++ build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTELIA_SANITIZE=ON \
+  -DROTELIA_BRANDING_TEST=OFF
+build_and_test clang++ build/clang -DCMAKE_BUILD_TYPE=Release -DROTELIA_BRANDING_TEST=OFF

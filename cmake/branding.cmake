@@ -1,0 +1,40 @@
+# What the title window shows of the school that builds the program: the institution and its
+# department, the author, and the logo. All three are compiled in; the program reads no files.
+#   cmake -S . -B build -DROTELIA_INSTITUTION="Liceo N.º 5\nDepartamento de Ciencias" \
+#     -DROTELIA_AUTHOR="Prof. Ana Pérez" -DROTELIA_LOGO=/ruta/al/logo.gif
+# A "\n" in the institution starts a new line.
+set(default_institution "Proyecto Rotelia\\nSoftware libre para la física")
+set(default_author "Equipo de Rotelia")
+set(default_logo "${PROJECT_SOURCE_DIR}/assets/logo.gif")
+set(ROTELIA_INSTITUTION "${default_institution}"
+  CACHE STRING "Institution and department shown on the title window; \\n starts a new line")
+set(ROTELIA_AUTHOR "${default_author}" CACHE STRING "Author shown on the title window")
+set(ROTELIA_LOGO "${default_logo}"
+  CACHE FILEPATH "GIF picture shown, stretched to its box, on the title window")
+if(ROTELIA_INSTITUTION STREQUAL default_institution AND ROTELIA_AUTHOR STREQUAL default_author
+   AND ROTELIA_LOGO STREQUAL default_logo)
+  set(ROTELIA_DEFAULT_BRANDING ON)
+else()
+  set(ROTELIA_DEFAULT_BRANDING OFF)
+endif()
+
+get_filename_component(ROTELIA_LOGO_FILE "${ROTELIA_LOGO}" ABSOLUTE)
+if(NOT EXISTS "${ROTELIA_LOGO_FILE}" OR IS_DIRECTORY "${ROTELIA_LOGO_FILE}")
+  message(FATAL_ERROR "ROTELIA_LOGO: there is no picture file at ${ROTELIA_LOGO_FILE}")
+endif()
+file(READ "${ROTELIA_LOGO_FILE}" logo_signature LIMIT 6)
+if(NOT logo_signature MATCHES "^GIF8[79]a")
+  message(FATAL_ERROR "ROTELIA_LOGO: ${ROTELIA_LOGO_FILE} is not a GIF picture")
+endif()
+
+# A text as the body of a C++ string literal: backslashes and quotes escaped, a "\n" or a real
+# line break kept as a line break.
+function(rotelia_string_literal variable text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\\\\n" "\\n" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+rotelia_string_literal(ROTELIA_INSTITUTION_LITERAL "${ROTELIA_INSTITUTION}")
+rotelia_string_literal(ROTELIA_AUTHOR_LITERAL "${ROTELIA_AUTHOR}")

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A school's own title window, built as a school builds it: a logo that is missing or is no
+# picture stops the configure or the build with the file's name, and a build with the three
+# branding variables shows the school's texts and logo.
+# Usage: test_branding.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=${1:?usage: $0 SOURCE_DIR WORK_DIR}
+work=${2:?usage: $0 SOURCE_DIR WORK_DIR}
+rm -rf "$work"
+mkdir -p "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# Whether a log says the message; CMake wraps long messages over several lines.
+says() { tr -s ' \n' '  ' <"$2" | grep -qF "$1"; }
+
+configure() {
+  local dir=$1
+  shift
+  cmake -S "$source_dir" -B "$work/$dir" -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TESTS=ON \
+    -DROTELIA_BRANDING_TEST=OFF "$@" >"$work/$dir.log" 2>&1
+}
+
+# A logo that is not there stops the configure, naming the file.
+missing=$work/no-such-logo.gif
+if configure missing -DROTELIA_LOGO="$missing"; then fail "configured with a missing logo"; fi
+says "ROTELIA_LOGO: there is no picture file at $missing" "$work/missing.log" \
+  || fail "no message naming $missing: $(cat "$work/missing.log")"
+
+# Nor does a file that is no GIF at all.
+text=$work/logo.gif
+echo "no es una imagen" >"$text"
+if configure text -DROTELIA_LOGO="$text"; then fail "configured with a text file as the logo"; fi
+says "ROTELIA_LOGO: $text is not a GIF picture" "$work/text.log" \
+  || fail "no message naming $text: $(cat "$work/text.log")"
+
+# A file that only starts like a GIF passes the configure and stops the build.
+broken=$work/broken.gif
+printf 'GIF89a\001\000\001\000garbage' >"$broken"
+configure broken -DROTELIA_LOGO="$broken" || fail "could not configure: $(cat "$work/broken.log")"
+if cmake --build "$work/broken" --target assets >"$work/broken-build.log" 2>&1; then
+  fail "built with a broken logo"
+fi
+says "ROTELIA_LOGO: $broken is not a readable picture" "$work/broken-build.log" \
+  || fail "no message naming $broken: $(tail -20 "$work/broken-build.log")"
+
+# A school's build shows the school's texts and logo.
+institution='Liceo N.º 5 "Gabriela Mistral"\nDepartamento de Ciencias'
+author='Prof. Ana Pérez'
+logo=$source_dir/tests/branding/escuela.gif
+configure school -DROTELIA_INSTITUTION="$institution" -DROTELIA_AUTHOR="$author" \
+  -DROTELIA_LOGO="$logo" || fail "could not configure: $(cat "$work/school.log")"
+cmake --build "$work/school" --target tst_branding --parallel "$(nproc)" \
+  >"$work/school-build.log" 2>&1 || fail "could not build: $(tail -20 "$work/school-build.log")"
+QT_QPA_PLATFORM=offscreen ROTELIA_EXPECTED_INSTITUTION="$institution" \
+  ROTELIA_EXPECTED_AUTHOR="$author" ROTELIA_EXPECTED_LOGO="$logo" \
+  "$work/school/tests/tst_branding"
+rm -rf "$work"
+echo "PASS: a missing, a false and a broken logo stop the build; a school's build shows its own"
