@@ -297,7 +297,7 @@ void tst_TeacherGuide::answersAreWhatTheProgramShows_data()
     QFile file(guidePath);
     const AnswerTable table = file.open(QIODevice::ReadOnly)
         ? readAnswerTable(QString::fromUtf8(file.readAll()))
-        : failed(QStringLiteral("cannot open %1").arg(guidePath));
+        : failed(QStringLiteral("cannot be read"));
     if (!table.problem.isEmpty()) {
         QTest::newRow("answer table")
             << QStringLiteral("%1: %2").arg(guidePath, table.problem) << QStringList();
@@ -321,7 +321,8 @@ void tst_TeacherGuide::answersAreWhatTheProgramShows()
         {Acceleration2, accelerationSlider}, {FinalTime, finalTimeSlider}};
     for (const auto &[column, slider] : sliders) {
         const std::optional<int> p = slider.position(cells[column]);
-        QVERIFY2(p, qPrintable(labelled(column, cells[column]) + " is no position of the slider"));
+        QVERIFY2(p.has_value(),
+            qPrintable(labelled(column, cells[column]) + " is no position of the slider"));
         QCOMPARE(labelled(column, slider.readout(*p)), labelled(column, cells[column]));
         positions[column] = *p;
     }
@@ -331,7 +332,7 @@ void tst_TeacherGuide::answersAreWhatTheProgramShows()
     std::optional<int> raisedTo;
     if (cells[RaisedTo] != unchanged) {
         raisedTo = finalTimeSlider.position(cells[RaisedTo]);
-        QVERIFY2(raisedTo,
+        QVERIFY2(raisedTo.has_value(),
             qPrintable(labelled(RaisedTo, cells[RaisedTo]) + " is neither " + unchanged
                 + " nor a final time"));
         QCOMPARE(labelled(RaisedTo, finalTimeSlider.readout(*raisedTo)),
