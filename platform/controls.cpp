@@ -18,18 +18,20 @@ Label *makeCaption(QWidget *form, const char *name, TwipRect rect, const QString
 }
 
 Readout *makeReadout(
-    QWidget *form, const char *name, TwipRect rect, const QFont &font, const Label *caption)
+    QWidget *form, const char *name, TwipRect rect, const QFont &font, Label *caption)
 {
-    auto *readout = placeControl(new Readout(caption->text(), form), name, rect);
+    auto *readout = placeControl(new Readout(caption, form), name, rect);
     readout->setFont(font);
+    caption->addLabelled(readout);
     return readout;
 }
 
-ScrollBar *makeSlider(
-    QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange, Label *caption)
+ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange,
+    int valueDivisor, Label *caption)
 {
-    auto *bar = placeControl(new ScrollBar(maximum, largeChange, form), name, rect);
+    auto *bar = placeControl(new ScrollBar(maximum, largeChange, valueDivisor, form), name, rect);
     caption->setBuddy(bar);
+    caption->addLabelled(bar);
     bar->setAccessibleName(caption->text());
     return bar;
 }

@@ -21,13 +21,14 @@ namespace platform {
 Label *makeCaption(QWidget *form, const char *name, TwipRect rect, const QString &text,
     const QFont &font, Qt::Alignment alignment = Qt::AlignLeft);
 
-/// an empty readout beside its caption
+/// an empty readout beside its caption, which names it for a screen reader
 Readout *makeReadout(
-    QWidget *form, const char *name, TwipRect rect, const QFont &font, const Label *caption);
+    QWidget *form, const char *name, TwipRect rect, const QFont &font, Label *caption);
 
-/// a horizontal slider from 0 to maximum, named for a screen reader after its caption
-ScrollBar *makeSlider(
-    QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange, Label *caption);
+/// a horizontal slider from 0 to maximum, named for a screen reader after its caption;
+/// valueDivisor as ScrollBar takes it
+ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange,
+    int valueDivisor, Label *caption);
 
 PushButton *makeButton(
     QWidget *form, const char *name, TwipRect rect, const QString &caption, const QFont &font);

@@ -1,5 +1,7 @@
 #include "platform/form_window.h"
 
+#include "platform/accessibility.h"
+#include "platform/switch_guard.h"
 #include "platform/twips.h"
 
 #include <QGuiApplication>
@@ -17,13 +19,15 @@ constexpr int referenceFrameSideTwips = 60;
 
 } // namespace
 
-FormWindow::FormWindow(
-    const QString &caption, const QIcon &icon, int clientWidthTwips, int clientHeightTwips)
+FormWindow::FormWindow(const QString &caption, const QString &description, const QIcon &icon,
+    int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
 {
+    enableAccessibility();
     setWindowTitle(caption);
+    setAccessibleDescription(description);
     setWindowIcon(icon);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -39,6 +43,22 @@ float FormWindow::outerHeightTwips() const
         height() * twipsPerPixel + referenceFrameAboveTwips + referenceFrameBelowTwips);
 }
 
+void FormWindow::setReadingOrder(const QList<QWidget *> &controls)
+{
+    m_readingOrder.clear();
+    for (QWidget *control : controls)
+        m_readingOrder.append(control);
+}
+
+QList<QWidget *> FormWindow::readingOrder() const
+{
+    QList<QWidget *> controls;
+    for (const QPointer<QWidget> &control : m_readingOrder)
+        if (control)
+            controls.append(control);
+    return controls;
+}
+
 void FormWindow::showAsOnlyWindow()
 {
     if (!m_placed) {
@@ -47,6 +67,7 @@ void FormWindow::showAsOnlyWindow()
     }
     show();
     activateWindow();
+    SwitchGuard::instance().windowShown(this);
 }
 
 // Centred on the screen's free area; a window too large for it starts at the area's top or

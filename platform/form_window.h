@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -14,8 +16,9 @@ class FormWindow : public QWidget
     Q_OBJECT
 
 public:
-    FormWindow(
-        const QString &caption, const QIcon &icon, int clientWidthTwips, int clientHeightTwips);
+    /// description: what the window is for, for a screen reader ("Ventana de simulación")
+    FormWindow(const QString &caption, const QString &description, const QIcon &icon,
+        int clientWidthTwips, int clientHeightTwips);
 
     /// twips; the client height with the reference caption bar and frame (450 + 60 twips), on
     /// every desktop, also while hidden or never shown
@@ -25,10 +28,16 @@ public:
     /// time (or at its top-left corner where it does not fit), where it was left afterwards
     void showAsOnlyWindow();
 
+    /// the order in which a screen reader goes through the window's controls; by default the
+    /// order they were made in
+    void setReadingOrder(const QList<QWidget *> &controls);
+    QList<QWidget *> readingOrder() const;
+
 private:
     void placeOnScreen();
 
     bool m_placed = false;
+    QList<QPointer<QWidget>> m_readingOrder;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include "platform/accessibility.h"
 #include "platform/contrast.h"
 
 #include <QPainter>
@@ -14,6 +15,21 @@ Label::Label(const QString &text, Qt::Alignment horizontal, QWidget *parent) : Q
     setTextFormat(Qt::PlainText);
     // The label paints every pixel of its box itself, background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    enableAccessibility();
+}
+
+void Label::addLabelled(QWidget *control)
+{
+    m_labelled.append(control);
+}
+
+QList<QWidget *> Label::labelled() const
+{
+    QList<QWidget *> controls;
+    for (const QPointer<QWidget> &control : m_labelled)
+        if (control)
+            controls.append(control);
+    return controls;
 }
 
 void Label::setPreferredTextColours(const QList<QColor> &colours, double minimumContrast)

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 
 namespace platform {
 
@@ -25,6 +26,10 @@ public:
     virtual QColor textColour() const;
     virtual QColor backgroundColour() const;
 
+    /// the controls this caption names for a screen reader: its slider and its readout
+    void addLabelled(QWidget *control);
+    QList<QWidget *> labelled() const;
+
     /// the rectangle the text is drawn in, inside the border: as wide as the widest line
     QRect textRect() const;
 
@@ -36,6 +41,7 @@ private:
 
     QList<QColor> m_preferredColours;
     double m_minimumContrast = 1;
+    QList<QPointer<QWidget>> m_labelled;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/line_control.h"
 
+#include "platform/accessibility.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -15,6 +16,7 @@ LineControl::LineControl(QPoint fromTwips, QPoint toTwips, QWidget *parent)
     setGeometry(QRect(a, b).normalized());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    enableAccessibility();
 }
 
 void LineControl::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #include "platform/picture_box.h"
 
+#include "platform/accessibility.h"
+#include "platform/focus_mark.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -13,6 +15,7 @@ PictureBox::PictureBox(const QList<QPixmap> &pictures, QWidget *parent)
     setFixedSize(pictures.first().deviceIndependentSize().toSize());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    enableAccessibility();
 }
 
 void PictureBox::setLeft(float twips)
@@ -43,6 +46,21 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().button());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), pictureFor(devicePixelRatioF()));
+    if (hasFocus())
+        drawFocusMark(painter, rect(), palette());
+}
+
+// The mark is drawn over the picture; the box repaints itself when it gains or loses the focus.
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace platform

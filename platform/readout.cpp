@@ -2,43 +2,42 @@
 
 #include "platform/contrast.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 
 namespace platform {
 
-namespace {
-
-class ReadoutAccessible : public QAccessibleWidget
+Readout::Readout(const Label *caption, QWidget *parent)
+    : Label(QString(), Qt::AlignLeft, parent), m_caption(caption)
 {
-public:
-    explicit ReadoutAccessible(QWidget *readout)
-        : QAccessibleWidget(readout, QAccessible::StaticText)
-    { }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const Readout *>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface *readoutAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Readout::staticMetaObject.className()) && object->isWidgetType())
-        return new ReadoutAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
-} // namespace
-
-Readout::Readout(const QString &caption, QWidget *parent) : Label(QString(), Qt::AlignLeft, parent)
-{
-    static const bool installed = (QAccessible::installFactory(readoutAccessible), true);
-    Q_UNUSED(installed);
-    setAccessibleName(caption);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
+}
+
+void Readout::setText(const QString &text)
+{
+    const QString before = QLabel::text();
+    QLabel::setText(text);
+    if (!m_quiet && text != before)
+        tell(before);
+}
+
+void Readout::setQuiet(bool quiet)
+{
+    if (quiet == m_quiet)
+        return;
+    m_quiet = quiet;
+    if (quiet)
+        m_toldText = QLabel::text();
+    else if (QLabel::text() != m_toldText)
+        tell(m_toldText);
+}
+
+void Readout::tell(const QString &before)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent event(this, 0, before, QLabel::text());
+    QAccessible::updateAccessibility(&event);
 }
 
 QColor Readout::textColour() const

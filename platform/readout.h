@@ -2,21 +2,41 @@
 
 #include "platform/label.h"
 
+#include <QPointer>
+
 namespace platform {
 
 // A label that shows a value written by the program: white, with a sunken single border. Its
 // text is in the desktop's button-text colour where that is readable on white, as on a light
 // theme, and black where it is not, as on a dark one.
-// A screen reader hears the caption it stands beside as its name and the text as its value.
+// A screen reader hears the caption it stands beside and the value it shows; each change of
+// the value is told to the reader, unless the readout is kept quiet (during a run, a hundred
+// changes a second would drown the reader), and the value it ends on is told once it speaks
+// again.
 class Readout : public Label
 {
     Q_OBJECT
 
 public:
-    Readout(const QString &caption, QWidget *parent);
+    Readout(const Label *caption, QWidget *parent);
+
+    const Label *caption() const { return m_caption; }
+
+    /// shows the text and tells a screen reader, unless kept quiet
+    void setText(const QString &text);
+
+    /// while quiet, changes are shown but not told; speaking again tells the last one
+    void setQuiet(bool quiet);
 
     QColor textColour() const override;
     QColor backgroundColour() const override;
+
+private:
+    void tell(const QString &before);
+
+    QPointer<const Label> m_caption;
+    bool m_quiet = false;
+    QString m_toldText;
 };
 
 } // namespace platform

@@ -1,18 +1,21 @@
 #include "platform/scroll_bar.h"
 
+#include "platform/accessibility.h"
+#include "platform/focus_mark.h"
 #include "platform/scroll_bar_style.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 
 #include <utility>
 
 namespace platform {
 
-ScrollBar::ScrollBar(int maximum, int largeChange, QWidget *parent)
-    : QScrollBar(Qt::Horizontal, parent)
+ScrollBar::ScrollBar(int maximum, int largeChange, int valueDivisor, QWidget *parent)
+    : QScrollBar(Qt::Horizontal, parent), m_valueDivisor(valueDivisor)
 {
+    enableAccessibility();
     setRange(0, maximum);
     setSingleStep(1);
     setPageStep(largeChange);
@@ -58,7 +61,7 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
 // The style draws the arrows and the trough; the thumb is drawn here, halfway between the
 // desktop's button face and its button text, so that it stands out from the trough on a light
 // theme and on a dark one alike. Most styles draw no focus mark on a scroll bar; a keyboard user
-// needs to see which one the arrow keys will move.
+// needs to see which one the arrow keys will move, so the whole bar is framed.
 void ScrollBar::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -76,12 +79,8 @@ void ScrollBar::paintEvent(QPaintEvent *)
     const QColor fill((face.red() + text.red()) / 2, (face.green() + text.green()) / 2,
         (face.blue() + text.blue()) / 2);
     painter.fillRect(thumb.adjusted(0, 1, 0, -1), fill);
-    if (!hasFocus())
-        return;
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = thumb.adjusted(2, 2, -2, -2);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    if (hasFocus())
+        drawFocusMark(painter, rect(), palette());
 }
 
 } // namespace platform

@@ -13,7 +13,11 @@ class ScrollBar : public QScrollBar
     Q_OBJECT
 
 public:
-    ScrollBar(int maximum, int largeChange, QWidget *parent);
+    /// valueDivisor: what the position is divided by to give the value its readout shows (1 for
+    /// degrees, 10 for tenths, 100 for hundredths); a screen reader is told that value
+    ScrollBar(int maximum, int largeChange, int valueDivisor, QWidget *parent);
+
+    int valueDivisor() const { return m_valueDivisor; }
 
     /// where the thumb is drawn now, in the bar's own pixels
     QRect thumbRect() const;
@@ -21,6 +25,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_valueDivisor;
 };
 
 } // namespace platform

@@ -16,7 +16,8 @@ using platform::IntervalTimer;
 using platform::ScrollBar;
 
 Form2::Form2(std::function<float()> referenceLength)
-    : FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 11385, 7995),
+    : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de simulación"),
+        assets::programIcon(), 11385, 7995),
       m_referenceLength(std::move(referenceLength))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -50,7 +51,7 @@ void Form2::Form_Load()
     placeAtRest(m_body2);
     Command2->setEnabled(false);
     const QString zero = display::integerForm(0);
-    for (QLabel *readout :
+    for (platform::Readout *readout :
         {Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label17, Label18, Label20})
         readout->setText(zero);
 }
@@ -100,8 +101,11 @@ void Form2::Command1_Click()
     m_time = model::startTime;
     lockSliders(m_body1, true);
     lockSliders(m_body2, true);
-    Command1->setEnabled(false);
+    disableHoldingFocus(Command1);
     Command2->setEnabled(true);
+    if (focusWidget() == Command1)
+        Command2->setFocus();
+    quietRunReadouts(true);
     const QString zero = display::groupedWholeForm(0);
     Label17->setText(zero);
     Label18->setText(zero);
@@ -179,14 +183,41 @@ void Form2::lockSliders(const BodyControls &body, bool locked)
         bar->setEnabled(!locked);
 }
 
-// Stop, Return and the end of a run.
+// Stop, Return and the end of a run. A screen reader hears the run's last readouts once.
 void Form2::endRun()
 {
     Timer1->setEnabled(false);
     lockSliders(m_body1, false);
     lockSliders(m_body2, false);
     Command1->setEnabled(true);
-    Command2->setEnabled(false);
+    disableHoldingFocus(Command2);
+    if (focusWidget() == Command2)
+        Command1->setFocus();
+    quietRunReadouts(false);
+}
+
+// Start and Stop each disable the button that has the focus. Qt would hand the focus on to the
+// next control of the chain ("Regresar" after "Iniciar Movimiento"), where a keyboard user's
+// next Space would leave the window; the focus stays put instead, until the handler gives it to
+// the button of the next action.
+void Form2::disableHoldingFocus(QWidget *control)
+{
+    m_holdingFocus = true;
+    control->setEnabled(false);
+    m_holdingFocus = false;
+}
+
+bool Form2::focusNextPrevChild(bool next)
+{
+    return m_holdingFocus || FormWindow::focusNextPrevChild(next);
+}
+
+// The run's readouts change a hundred times a second; a screen reader is told of them once
+// the run is over.
+void Form2::quietRunReadouts(bool quiet)
+{
+    for (platform::Readout *readout : {Label20, Label17, Label18})
+        readout->setQuiet(quiet);
 }
 
 double Form2::bodyAngle(const BodyControls &body) const

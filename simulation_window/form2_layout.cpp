@@ -41,11 +41,11 @@ void Form2::createControls()
     const auto centredCaption = [&](const char *name, TwipRect rect, const char *text) {
         return makeCaption(this, name, rect, utf8(text), captionFont, Qt::AlignHCenter);
     };
-    const auto slider
-        = [&](const char *name, TwipRect rect, int maximum, int largeChange, Label *beside) {
-              return makeSlider(this, name, rect, maximum, largeChange, beside);
-          };
-    const auto readout = [&](const char *name, TwipRect rect, const Label *beside) {
+    const auto slider = [&](const char *name, TwipRect rect, int maximum, int largeChange,
+                            int valueDivisor, Label *beside) {
+        return makeSlider(this, name, rect, maximum, largeChange, valueDivisor, beside);
+    };
+    const auto readout = [&](const char *name, TwipRect rect, Label *beside) {
         return makeReadout(this, name, rect, readoutFont, beside);
     };
     const auto button = [&](const char *name, TwipRect rect, const char *text) {
@@ -65,14 +65,15 @@ void Form2::createControls()
     Label15 = caption("Label15", {240, 5400, 3135, 255}, "Desplazamiento Angular Final 1");
     Label16 = caption("Label16", {240, 6000, 3135, 255}, "Desplazamiento Angular Final 2");
 
-    // The sliders, each with its maximum and large change, named after the caption beside it.
-    HScroll1 = slider("HScroll1", {3120, 120, 1095, 255}, 360, 5, Label1);
-    HScroll2 = slider("HScroll2", {3120, 840, 1095, 255}, 100, 5, Label2);
-    HScroll3 = slider("HScroll3", {3120, 1440, 1095, 255}, 10, 2, Label3);
-    HScroll4 = slider("HScroll4", {3120, 2160, 1095, 255}, 360, 5, Label4);
-    HScroll5 = slider("HScroll5", {3120, 2880, 1095, 255}, 100, 5, Label5);
-    HScroll6 = slider("HScroll6", {3120, 3480, 1095, 255}, 10, 2, Label6);
-    HScroll7 = slider("HScroll7", {3120, 4200, 1095, 255}, 1000, 20, Label7);
+    // The sliders, each with its maximum, its large change and what its position is divided by
+    // for its readout, named after the caption beside it.
+    HScroll1 = slider("HScroll1", {3120, 120, 1095, 255}, 360, 5, 1, Label1);
+    HScroll2 = slider("HScroll2", {3120, 840, 1095, 255}, 100, 5, 10, Label2);
+    HScroll3 = slider("HScroll3", {3120, 1440, 1095, 255}, 10, 2, 100, Label3);
+    HScroll4 = slider("HScroll4", {3120, 2160, 1095, 255}, 360, 5, 1, Label4);
+    HScroll5 = slider("HScroll5", {3120, 2880, 1095, 255}, 100, 5, 10, Label5);
+    HScroll6 = slider("HScroll6", {3120, 3480, 1095, 255}, 10, 2, 100, Label6);
+    HScroll7 = slider("HScroll7", {3120, 4200, 1095, 255}, 1000, 20, 1, Label7);
 
     // The readouts, each beside its caption.
     Label8 = readout("Label8", {4560, 120, 975, 255}, Label1);
@@ -107,6 +108,13 @@ void Form2::createControls()
 
     Timer1 = new IntervalTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    // A screen reader goes through the window row by row, as the eye does: caption, slider,
+    // readout; then the buttons and the balls. The lines only draw and are left out.
+    setReadingOrder({Label1, HScroll1, Label8, Label2, HScroll2, Label9, Label3, HScroll3, Label10,
+        Label4, HScroll4, Label11, Label5, HScroll5, Label12, Label6, HScroll6, Label13, Label7,
+        HScroll7, Label14, Label19, Label20, Label15, Label17, Label16, Label18, Command1, Command2,
+        Command3, Pelota1, Pelota2});
 
     m_body1 = {
         model::Body::One, HScroll1, HScroll2, HScroll3, Label8, Label9, Label10, Label17, Pelota1};

@@ -1,129 +1,97 @@
+#include "exact_compare.h"
+#include "model/projection.h"
+#include "platform/readout.h"
 #include "simulation_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QSignalSpy>
 #include <QTest>
 
-// What a screen reader is told about every control, in Spanish.
+// What a value set by a screen reader does, checked where only the program itself can count
+// the committed changes it makes. The test in tests/desktop/ checks what reaches a reader over
+// the accessibility bus.
 class tst_Accessibility : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void simulationWindow_data();
-    void simulationWindow();
-    void readoutsTellTheirValue();
-    void slidersTellTheirValue();
-    void titleWindow_data();
-    void titleWindow();
+    void init();
+    void cleanup();
+    void valueSetByAReaderIsOneCommittedChange_data();
+    void valueSetByAReaderIsOneCommittedChange();
+    void lockedSliderRefusesAValue();
 
 private:
     std::unique_ptr<SimulationFixture> m_app;
 };
 
-void tst_Accessibility::initTestCase()
+void tst_Accessibility::init()
 {
     m_app = std::make_unique<SimulationFixture>();
     QVERIFY(m_app->shown());
 }
 
-void tst_Accessibility::cleanupTestCase()
+void tst_Accessibility::cleanup()
 {
     m_app.reset();
 }
 
-void tst_Accessibility::simulationWindow_data()
+void tst_Accessibility::valueSetByAReaderIsOneCommittedChange_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("role");
-    const auto row = [](const char *control, const char *name, QAccessible::Role role) {
-        QTest::newRow(control) << QString::fromUtf8(name) << int(role);
-    };
-    const struct
-    {
-        const char *slider;
-        const char *readout;
-        const char *caption;
-    } parameters[] = {
-        {"HScroll1", "Label8", "Desplazamiento Angular Inicial 1"},
-        {"HScroll2", "Label9", "Velocidad Angular Inicial 1"},
-        {"HScroll3", "Label10", "Aceleración Angular 1"},
-        {"HScroll4", "Label11", "Desplazamiento Angular Inicial 2"},
-        {"HScroll5", "Label12", "Velocidad Angular Inicial 2"},
-        {"HScroll6", "Label13", "Aceleración Angular 2"},
-        {"HScroll7", "Label14", "Tiempo Final"},
-    };
-    for (const auto &p : parameters) {
-        row(p.slider, p.caption, QAccessible::ScrollBar);
-        row(p.readout, p.caption, QAccessible::StaticText);
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("reported");
+    QTest::newRow("angle in degrees") << "HScroll1" << 45.0 << 45 << 45.0;
+    QTest::newRow("angle, nearest degree") << "HScroll4" << 45.6 << 46 << 46.0;
+    QTest::newRow("velocity in tenths") << "HScroll2" << 2.5 << 25 << 25 / 10.0;
+    QTest::newRow("acceleration in hundredths") << "HScroll6" << 0.07 << 7 << 7 / 100.0;
+    QTest::newRow("final time") << "HScroll7" << 1000.0 << 1000 << 1000.0;
+    QTest::newRow("above the maximum") << "HScroll3" << 5.0 << 10 << 10 / 100.0;
+    QTest::newRow("below the minimum") << "HScroll5" << -1.0 << 0 << 0.0;
+}
+
+void tst_Accessibility::valueSetByAReaderIsOneCommittedChange()
+{
+    QFETCH(QString, slider);
+    QFETCH(double, value);
+    QFETCH(int, position);
+    QFETCH(double, reported);
+    QScrollBar *bar = m_app->slider(qPrintable(slider));
+    QAccessibleValueInterface *reader
+        = QAccessible::queryAccessibleInterface(bar)->valueInterface();
+    QVERIFY(reader);
+    QSignalSpy changes(bar, &QScrollBar::valueChanged);
+    reader->setCurrentValue(value);
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(changes.count(), position == 0 ? 0 : 1);
+    COMPARE_EXACT(reader->currentValue().toDouble(), reported);
+    // The change is the Change of a key press: the angle sliders move their ball.
+    if (slider == QLatin1String("HScroll4")) {
+        const auto *ball = m_app->child<platform::PictureBox>("Pelota2");
+        const model::BallPlace place = model::ballPlace(
+            model::Body::Two, model::sliderAngle(position), m_app->referenceLength());
+        COMPARE_EXACT(ball->left(), place.left);
+        COMPARE_EXACT(ball->top(), place.top);
     }
-    row("Label20", "Tiempo de Simulación", QAccessible::StaticText);
-    row("Label17", "Desplazamiento Angular Final 1", QAccessible::StaticText);
-    row("Label18", "Desplazamiento Angular Final 2", QAccessible::StaticText);
-    row("Command1", "Iniciar Movimiento", QAccessible::Button);
-    row("Command2", "Detener Movimiento", QAccessible::Button);
-    row("Command3", "Regresar", QAccessible::Button);
-    row("Pelota1", "Pelota 1", QAccessible::Client);
-    row("Pelota2", "Pelota 2", QAccessible::Client);
-    row("Label1", "Desplazamiento Angular Inicial 1", QAccessible::StaticText);
-    row("Form2", "Rotelia.", QAccessible::Client);
 }
 
-void tst_Accessibility::simulationWindow()
+void tst_Accessibility::lockedSliderRefusesAValue()
 {
-    QFETCH(QString, name);
-    QFETCH(int, role);
-    const QString control = QString::fromLatin1(QTest::currentDataTag());
-    QObject *object = control == QLatin1String("Form2")
-        ? static_cast<QObject *>(m_app->form)
-        : m_app->form->findChild<QWidget *>(control);
-    QVERIFY(object);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
-    QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(int(accessible->role()), role);
-}
-
-void tst_Accessibility::readoutsTellTheirValue()
-{
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    m_app->setSlider("HScroll5", 25);
-    QLocale::setDefault(QLocale::system());
-    QAccessibleInterface *readout
-        = QAccessible::queryAccessibleInterface(m_app->child<QLabel>("Label12"));
-    QCOMPARE(readout->text(QAccessible::Value), QStringLiteral("2,5"));
-    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Velocidad Angular Inicial 2"));
-}
-
-void tst_Accessibility::slidersTellTheirValue()
-{
-    m_app->setSlider("HScroll7", 7);
-    QAccessibleValueInterface *value
-        = QAccessible::queryAccessibleInterface(m_app->slider("HScroll7"))->valueInterface();
-    QVERIFY(value);
-    QCOMPARE(value->currentValue().toInt(), 7);
-    QCOMPARE(value->maximumValue().toInt(), 1000);
-    QCOMPARE(m_app->child<QLabel>("Label7")->buddy(), m_app->slider("HScroll7"));
-}
-
-void tst_Accessibility::titleWindow_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("Command1") << QStringLiteral("Salir");
-    QTest::newRow("Command2") << QStringLiteral("Continuar");
-    QTest::newRow("Label2") << QStringLiteral("\"Rotelia\"");
-    QTest::newRow("Image1") << QStringLiteral("Logotipo");
-}
-
-void tst_Accessibility::titleWindow()
-{
-    QFETCH(QString, name);
-    QWidget *control
-        = m_app->title->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(control);
-    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), name);
+    m_app->setSlider("HScroll7", 50);
+    m_app->startWithTestClock();
+    QScrollBar *bar = m_app->slider("HScroll2");
+    QSignalSpy changes(bar, &QScrollBar::valueChanged);
+    QAccessible::queryAccessibleInterface(bar)->valueInterface()->setCurrentValue(4.0);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(m_app->text("Label9"), QStringLiteral("0"));
+    // The final time stays free during a run, for a reader as for the keyboard.
+    QAccessible::queryAccessibleInterface(m_app->slider("HScroll7"))
+        ->valueInterface()
+        ->setCurrentValue(60.0);
+    QCOMPARE(m_app->slider("HScroll7")->value(), 60);
 }
 
 QTEST_MAIN(tst_Accessibility)

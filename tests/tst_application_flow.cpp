@@ -6,10 +6,13 @@
 #include "window_activation.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +40,9 @@ private slots:
     void programEnds_data();
     void programEnds();
     void closingTheSimulationWindowStopsItsTimer();
+    void secondClickOfADoubleClickDoesNothing();
+    void heldKeyDoesNothingAcrossASwitch_data();
+    void heldKeyDoesNothingAcrossASwitch();
 
 private:
     void switchToTitle();
@@ -196,6 +202,98 @@ void tst_ApplicationFlow::closingTheSimulationWindowStopsItsTimer()
     QCOMPARE(runUntilEnd([this] { m_form2->close(); }), 0);
     QVERIFY(!timer->isEnabled());
     QVERIFY(!timer->isTicking());
+}
+
+namespace {
+
+void sendMouse(QWidget *widget, QEvent::Type type, ulong timestamp)
+{
+    const QPoint at = widget->rect().center();
+    const Qt::MouseButtons held
+        = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(widget, &event);
+}
+
+void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool autoRepeat)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+// A student who double-clicks everything: the title window opens centred where the simulation
+// window was, with "Salir" under the pointer, so the second click of a double-click on
+// "Regresar" lands on "Salir". It does nothing; a click after the double-click interval ends the
+// program as always.
+void tst_ApplicationFlow::secondClickOfADoubleClickDoesNothing()
+{
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
+    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ulong t = ulong(QTest::lastMouseTimestamp) + 10 * interval;
+    sendMouse(regresar, QEvent::MouseButtonPress, t);
+    sendMouse(regresar, QEvent::MouseButtonRelease, t + 60);
+    QVERIFY(m_form1->isVisible());
+    // The second click as the window system delivers it: a press, a double-click, a release.
+    sendMouse(salir, QEvent::MouseButtonPress, t + 150);
+    sendMouse(salir, QEvent::MouseButtonDblClick, t + 150);
+    sendMouse(salir, QEvent::MouseButtonRelease, t + 210);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_form1->isVisible());
+
+    t += 60 + interval + 100;
+    sendMouse(salir, QEvent::MouseButtonPress, t);
+    sendMouse(salir, QEvent::MouseButtonRelease, t + 60);
+    QCOMPARE(ended.count(), 1);
+}
+
+void tst_ApplicationFlow::heldKeyDoesNothingAcrossASwitch_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("repeatsFlagged");
+    // Enter presses "Regresar" as it goes down; Space when it comes up.
+    QTest::newRow("Enter held, its repeats marked as repeats") << Qt::Key_Return << true;
+    QTest::newRow("Enter held, its repeats looking like new presses") << Qt::Key_Return << false;
+    QTest::newRow("Space held") << Qt::Key_Space << true;
+}
+
+void tst_ApplicationFlow::heldKeyDoesNothingAcrossASwitch()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, repeatsFlagged);
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
+    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    regresar->setFocus();
+    sendKey(regresar, QEvent::KeyPress, key, false);
+    for (int repeat = 0; repeat < 3 && key == Qt::Key_Space; ++repeat) {
+        sendKey(regresar, QEvent::KeyRelease, key, true);
+        sendKey(regresar, QEvent::KeyPress, key, true);
+    }
+    if (key == Qt::Key_Space)
+        sendKey(regresar, QEvent::KeyRelease, key, false);
+    QVERIFY(m_form1->isVisible());
+    QCOMPARE(m_form1->focusWidget(), salir);
+    // The key is still held: its repeats reach the title window, where "Salir" has the focus.
+    for (int repeat = 0; repeat < 5 && key == Qt::Key_Return; ++repeat) {
+        if (repeatsFlagged)
+            sendKey(salir, QEvent::KeyRelease, key, true);
+        sendKey(salir, QEvent::KeyPress, key, repeatsFlagged);
+    }
+    if (key == Qt::Key_Return)
+        sendKey(salir, QEvent::KeyRelease, key, false);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_form1->isVisible());
+
+    // Pressed afresh, the key presses "Salir" as always.
+    sendKey(salir, QEvent::KeyPress, key, false);
+    sendKey(salir, QEvent::KeyRelease, key, false);
+    QCOMPARE(ended.count(), 1);
 }
 
 QTEST_MAIN(tst_ApplicationFlow)

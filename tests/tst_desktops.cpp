@@ -4,6 +4,7 @@
 #include "platform/picture_box.h"
 #include "platform/readout.h"
 #include "simulation_fixture.h"
+#include "window_activation.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -23,6 +24,7 @@ private slots:
     void ballMatchesTheScreenDensity();
     void readableOnADarkTheme();
     void followsAThemeChangedWhileShown();
+    void focusIsMarkedFromTheStart();
 
 private:
     /// as a desktop does when its theme changes; the windows hear of it through the event loop
@@ -144,6 +146,42 @@ void tst_Desktops::followsAThemeChangedWhileShown()
         darkPalette().color(QPalette::ButtonText));
     setDesktopPalette(QPalette());
     QCOMPARE(readout->textColour(), onLightTheme);
+}
+
+namespace {
+
+/// how many pixels of the control are drawn in the desktop's highlight colour
+int highlighted(QWidget *control)
+{
+    const QImage shown = control->grab().toImage();
+    const QRgb mark = control->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += shown.pixel(x, y) == mark;
+    return count;
+}
+
+} // namespace
+
+// The control with the focus is marked all round from the moment it has it, whether the focus
+// came with the window, by the mouse or by the keyboard; the others are not.
+void tst_Desktops::focusIsMarkedFromTheStart()
+{
+    if (!platformActivatesWindows())
+        QSKIP("the focus is drawn only in the active window");
+    QVERIFY(QTest::qWaitForWindowActive(m_app->form));
+    QWidget *first = m_app->slider("HScroll1");
+    QCOMPARE(QApplication::focusWidget(), first);
+    for (QWidget *control :
+        {first, m_app->child<QWidget>("Command1"), m_app->child<QWidget>("Pelota1")}) {
+        control->setFocus(Qt::MouseFocusReason);
+        QVERIFY(control->hasFocus());
+        const int perimeter = 2 * (control->width() + control->height());
+        QVERIFY2(highlighted(control) >= perimeter, qPrintable(control->objectName()));
+    }
+    for (const char *other : {"HScroll2", "Command3", "Pelota2"})
+        QCOMPARE(highlighted(m_app->child<QWidget>(other)), 0);
 }
 
 QTEST_MAIN(tst_Desktops)

@@ -22,7 +22,7 @@ namespace {
 // A scroll bar the size of the simulation window's, shown in a window of its own.
 struct ShownBar
 {
-    ShownBar(int maximum, int largeChange, int value = 0) : bar(maximum, largeChange, &window)
+    ShownBar(int maximum, int largeChange, int value = 0) : bar(maximum, largeChange, 1, &window)
     {
         bar.setGeometry(10, 10, 73, 17);
         bar.setValue(value);
@@ -265,8 +265,8 @@ void tst_Platform::draggedThumbReportsOnlyOnRelease()
 void tst_Platform::scrollBarTakesTheFocus()
 {
     QWidget window;
-    platform::ScrollBar first(10, 2, &window);
-    platform::ScrollBar second(10, 2, &window);
+    platform::ScrollBar first(10, 2, 1, &window);
+    platform::ScrollBar second(10, 2, 1, &window);
     first.setGeometry(0, 0, 73, 17);
     second.setGeometry(0, 30, 73, 17);
     window.show();
@@ -330,14 +330,14 @@ void tst_Platform::pictureBoxChoosesItsDensity()
 
 void tst_Platform::outerHeightOfANeverShownWindow()
 {
-    platform::FormWindow window(QStringLiteral("t"), QIcon(), 10875, 7995);
+    platform::FormWindow window(QStringLiteral("t"), QString(), QIcon(), 10875, 7995);
     QCOMPARE(window.size(), QSize(725, 533));
     QCOMPARE(window.outerHeightTwips(), 8505.0f);
 }
 
 void tst_Platform::outerHeightFollowsResize()
 {
-    platform::FormWindow window(QStringLiteral("t"), QIcon(), 10875, 7995);
+    platform::FormWindow window(QStringLiteral("t"), QString(), QIcon(), 10875, 7995);
     window.resize(725, 600);
     QCOMPARE(window.outerHeightTwips(), 600.0f * 15 + 510);
     window.resize(300, 200);

@@ -29,6 +29,8 @@ private slots:
     void closingDuringARunStopsTheTicks();
     void ticksFollowTheModel();
     void ticksUseTheCurrentReferenceLength();
+    void focusGoesWhereTheNextActionIs();
+    void endOfARunGivesTheFocusBackToStart();
 
 private:
     /// runs with the real timer until the run ends by itself; what each tick showed
@@ -301,6 +303,51 @@ void tst_RunControl::ticksUseTheCurrentReferenceLength()
     m_app->tick();
     verifyBallAt("Pelota1", Body::One, model::sliderAngle(0));
     verifyBallAt("Pelota2", Body::Two, model::sliderAngle(0));
+}
+
+// Start and Stop each disable the focused button. The focus then goes to the other one, so
+// Space, Space, Space starts, stops and starts again, and never reaches "Regresar".
+void tst_RunControl::focusGoesWhereTheNextActionIs()
+{
+    m_app->setSlider("HScroll7", 100);
+    QPushButton *start = m_app->child<QPushButton>("Command1");
+    QPushButton *stop = m_app->child<QPushButton>("Command2");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Space);
+    QVERIFY(m_app->running());
+    QCOMPARE(m_app->form->focusWidget(), stop);
+    QTest::keyClick(m_app->form->focusWidget(), Qt::Key_Space);
+    QVERIFY(!m_app->running());
+    QCOMPARE(m_app->form->focusWidget(), start);
+    QTest::keyClick(m_app->form->focusWidget(), Qt::Key_Space);
+    QVERIFY(m_app->running());
+    QVERIFY(m_app->form->isVisible());
+    QVERIFY(!m_app->title->isVisible());
+    // By the mouse alike: a click on Stop leaves the focus on Start.
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QCOMPARE(m_app->form->focusWidget(), start);
+}
+
+void tst_RunControl::endOfARunGivesTheFocusBackToStart()
+{
+    QPushButton *start = m_app->child<QPushButton>("Command1");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Space);
+    m_app->timer()->setEnabled(false);
+    QCOMPARE(m_app->form->focusWidget(), m_app->child<QPushButton>("Command2"));
+    m_app->tick(); // t = 0, final time 0
+    m_app->tick(); // ends the run
+    QVERIFY(!m_app->running());
+    QCOMPARE(m_app->form->focusWidget(), start);
+
+    // A run that ends with the focus elsewhere leaves it there.
+    QScrollBar *finalTime = m_app->slider("HScroll7");
+    m_app->startWithTestClock();
+    finalTime->setFocus();
+    m_app->tick();
+    m_app->tick();
+    QVERIFY(!m_app->running());
+    QCOMPARE(m_app->form->focusWidget(), finalTime);
 }
 
 QTEST_MAIN(tst_RunControl)

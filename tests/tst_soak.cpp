@@ -4,6 +4,9 @@
 #include "scroll_bar_gestures.h"
 #include "simulation_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -51,15 +54,23 @@ private:
         platform::IntervalTimer *timer;
     };
 
+    void startProgram();
     void follow();
     void act(QRandomGenerator &random);
+    void doubleClick(QWidget *first);
+    void holdKey(Qt::Key key, int repeats, bool repeatsFlagged);
     QString broken() const;
     QWidget *visibleWindow() const;
+    QWidget *focusOfVisibleWindow() const;
 
     std::unique_ptr<SimulationFixture> m_app;
     std::unique_ptr<Controls> m_controls;
     Expected m_expected;
     QString m_action;
+    // Whether the last action may end the program: a click, Space or Enter on "Salir", or a
+    // close. Nothing else may.
+    bool m_mayEnd = false;
+    int m_ends = 0;
 };
 
 tst_Soak::Controls::Controls(const SimulationFixture &app)
@@ -131,12 +142,80 @@ QWidget *tst_Soak::visibleWindow() const
     return m_app->form->isVisible() ? static_cast<QWidget *>(m_app->form) : m_app->title;
 }
 
+QWidget *tst_Soak::focusOfVisibleWindow() const
+{
+    QWidget *target = visibleWindow()->focusWidget();
+    return target ? target : visibleWindow();
+}
+
+void tst_Soak::startProgram()
+{
+    m_controls.reset();
+    m_app = std::make_unique<SimulationFixture>();
+    QVERIFY(m_app->shown());
+    m_controls = std::make_unique<Controls>(*m_app);
+    m_expected = Expected();
+    m_expected.ball1 = model::restPlace(Body::One, m_app->referenceLength());
+    m_expected.ball2 = model::restPlace(Body::Two, m_app->referenceLength());
+    connect(m_app->flow.get(), &ApplicationFlow::ended, this, [this] { ++m_ends; });
+    follow();
+}
+
+// Both clicks of a double-click, as the window system delivers them. Where the first one
+// switches windows, the second lands on whatever the window just shown has under the pointer.
+void tst_Soak::doubleClick(QWidget *first)
+{
+    const QPoint at = first->mapToGlobal(first->rect().center());
+    const auto send = [](QWidget *widget, QEvent::Type type, QPoint global, ulong time) {
+        const QPoint local = widget->mapFromGlobal(global);
+        const Qt::MouseButtons held
+            = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(widget, &event);
+    };
+    ulong t = ulong(QTest::lastMouseTimestamp) + 1;
+    send(first, QEvent::MouseButtonPress, at, t);
+    send(first, QEvent::MouseButtonRelease, at, t + 50);
+    if (m_ends)
+        return;
+    QWidget *window = visibleWindow();
+    QWidget *second = window->childAt(window->mapFromGlobal(at));
+    if (!second)
+        second = window;
+    send(second, QEvent::MouseButtonPress, at, t + 120);
+    send(second, QEvent::MouseButtonDblClick, at, t + 120);
+    send(second, QEvent::MouseButtonRelease, at, t + 170);
+    // Later clicks come well after this double-click, as QTest's own do.
+    QTest::lastMouseTimestamp = int(t + 170 + QTest::mouseDoubleClickInterval);
+}
+
+// A key held down: its first press, repeats (marked as repeats or, as some systems deliver
+// them, looking like new presses) and its release, each to whatever has the focus then.
+void tst_Soak::holdKey(Qt::Key key, int repeats, bool repeatsFlagged)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(focusOfVisibleWindow(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int n = 0; n < repeats && !m_ends; ++n) {
+        if (repeatsFlagged)
+            send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, repeatsFlagged);
+    }
+    if (!m_ends)
+        send(QEvent::KeyRelease, false);
+}
+
 void tst_Soak::act(QRandomGenerator &random)
 {
     const Controls &c = *m_controls;
     const bool onSimulation = m_app->form->isVisible();
     QScrollBar *bar = c.sliders[random.bounded(7)];
-    switch (random.bounded(10)) {
+    m_mayEnd = false;
+    switch (random.bounded(14)) {
     case 0:
     case 1: {
         QPushButton *button = onSimulation ? c.buttons[random.bounded(3)] : c.continuar;
@@ -161,12 +240,13 @@ void tst_Soak::act(QRandomGenerator &random)
             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space,
             Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab};
         const Qt::Key key = keys[random.bounded(int(std::size(keys)))];
-        QWidget *target = visibleWindow()->focusWidget();
-        if (!target)
-            target = visibleWindow();
-        // "Salir" would end the program; the soak goes on instead.
-        if (target == c.salir && (key == Qt::Key_Space || key == Qt::Key_Return))
-            return act(random);
+        QWidget *target = focusOfVisibleWindow();
+        // "Salir" ends the program, and the soak starts it again; now and then it may.
+        if (target == c.salir && (key == Qt::Key_Space || key == Qt::Key_Return)) {
+            if (random.bounded(20))
+                return act(random);
+            m_mayEnd = true;
+        }
         m_action = QStringLiteral("key %1 on %2").arg(int(key), 0, 16).arg(target->objectName());
         QTest::keyClick(target, key);
         break;
@@ -201,6 +281,48 @@ void tst_Soak::act(QRandomGenerator &random)
         const int dx = random.bounded(-40, 41);
         m_action = QStringLiteral("drag %1 by %2").arg(bar->objectName()).arg(dx);
         releaseThumb(bar, dragThumb(bar, dx));
+        break;
+    }
+    case 10:
+    case 11: {
+        // Double-clicks on "Salir" itself end the program at the first click.
+        QPushButton *button = onSimulation ? c.buttons[random.bounded(3)]
+                                           : (random.bounded(10) ? c.continuar : c.salir);
+        m_mayEnd = button == c.salir;
+        m_action = QStringLiteral("double-click %1").arg(button->objectName());
+        doubleClick(button);
+        break;
+    }
+    case 12: {
+        const Qt::Key key = random.bounded(2) ? Qt::Key_Space : Qt::Key_Return;
+        const int repeats = random.bounded(8);
+        const bool flagged = random.bounded(2);
+        QWidget *target = focusOfVisibleWindow();
+        if (target == c.salir && random.bounded(10))
+            return act(random);
+        m_mayEnd = target == c.salir;
+        m_action = QStringLiteral("hold key %1 on %2, %3 repeats%4")
+                       .arg(int(key), 0, 16)
+                       .arg(target->objectName())
+                       .arg(repeats)
+                       .arg(flagged ? QString() : QStringLiteral(" like new presses"));
+        holdKey(key, repeats, flagged);
+        break;
+    }
+    case 13: {
+        if (random.bounded(20))
+            return act(random);
+        m_mayEnd = true;
+        if (onSimulation || random.bounded(2)) {
+            m_action = QStringLiteral("click Salir or close a window");
+            if (onSimulation)
+                m_app->form->close();
+            else
+                QTest::mouseClick(c.salir, Qt::LeftButton);
+        } else {
+            m_action = QStringLiteral("close the title window");
+            m_app->title->close();
+        }
         break;
     }
     }
@@ -267,24 +389,32 @@ void tst_Soak::randomUse()
 {
     const quint32 seed = quint32(setting("ROTELIA_SOAK_SEED", 20261222));
     const int events = setting("ROTELIA_SOAK_EVENTS", 4000);
-    m_app = std::make_unique<SimulationFixture>();
-    QVERIFY(m_app->shown());
-    m_controls = std::make_unique<Controls>(*m_app);
-    m_expected.ball1 = model::restPlace(Body::One, m_app->referenceLength());
-    m_expected.ball2 = model::restPlace(Body::Two, m_app->referenceLength());
-    follow();
+    startProgram();
 
     QRandomGenerator random(seed);
     std::deque<QString> recent;
     int runs = 0;
+    int starts = 1;
     for (int event = 1; event <= events; ++event) {
         const bool wasRunning = m_expected.running;
+        m_ends = 0;
         act(random);
         runs += !wasRunning && m_expected.running;
         recent.push_back(m_action);
         if (recent.size() > 12)
             recent.pop_front();
-        const QString fault = broken();
+        QString fault;
+        if (m_ends > 0 && !m_mayEnd)
+            fault = QStringLiteral("the program ended by accident");
+        else if (m_ends > 1)
+            fault = QStringLiteral("the program ended twice");
+        else if (m_ends == 0 && m_mayEnd)
+            fault = QStringLiteral("a deliberate \"Salir\" or close did not end the program");
+        else if (m_ends == 1) {
+            startProgram();
+            ++starts;
+        } else
+            fault = broken();
         if (!fault.isEmpty() || QTest::currentTestFailed()) {
             QStringList log(recent.begin(), recent.end());
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nlast actions:\n  %4")
@@ -293,7 +423,8 @@ void tst_Soak::randomUse()
                                  .arg(fault, log.join(QStringLiteral("\n  ")))));
         }
     }
-    qInfo("seed %u: %d events, %d runs started, all checks held", seed, events, runs);
+    qInfo("seed %u: %d events, %d runs started, the program started %d times, all checks held",
+        seed, events, runs, starts);
     m_controls.reset();
     m_app.reset();
 }

@@ -19,7 +19,9 @@ const QString face = QStringLiteral("Arial Unicode MS");
 
 } // namespace
 
-Form1::Form1() : FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 10875, 7995)
+Form1::Form1()
+    : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de título"),
+        assets::programIcon(), 10875, 7995)
 {
     setObjectName(QStringLiteral("Form1"));
     const auto centred = Qt::AlignHCenter;
@@ -45,6 +47,7 @@ Form1::Form1() : FormWindow(QStringLiteral("Rotelia."), assets::programIcon(), 1
     Command2
         = makeButton(this, "Command2", {7320, 6840, 2895, 855}, QStringLiteral("Continuar"), push);
     setTabOrder(Command1, Command2);
+    setReadingOrder({Image1, Label1, Label2, Label3, Command1, Command2});
     Command1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::programEnd);

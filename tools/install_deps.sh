@@ -9,9 +9,11 @@ case "${1:-run}" in
   # clang builds the suite a second time; windres compiles the Windows resource script in a
   # test; dpkg-dev and desktop-file-utils check the package; weston and Qt's Wayland platform
   # run the GUI tests on Wayland; Xvfb, openbox, xdotool and Debian's Python with Pillow drive
-  # the real program on an X desktop.
+  # the real program on an X desktop; D-Bus, the accessibility bus and its Python client talk to
+  # the program as a screen reader does.
   test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils weston qt6-wayland
-      xvfb xauth openbox x11-utils xdotool python3 python3-pil) ;;
+      xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus at-spi2-core
+      python3-pyatspi gir1.2-atspi-2.0) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;

@@ -83,7 +83,20 @@ def grab(window):
     return previous
 
 
-def close(window):
-    """Closes the window the way a user does, with the window manager's Alt+F4."""
-    xdotool("windowactivate", "--sync", window)
-    xdotool("key", "--clearmodifiers", "alt+F4")
+def close(window, program=None):
+    """Closes the window the way a user does, with the window manager's Alt+F4; on a loaded
+    machine the window manager may not have given the window the focus yet, so the key is
+    pressed again until the program has ended, when one is given."""
+    for _ in range(5):
+        try:
+            xdotool("windowactivate", "--sync", window)
+        except RuntimeError:
+            return  # the window is gone
+        xdotool("key", "--clearmodifiers", "alt+F4")
+        if program is None:
+            return
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            if not program.running():
+                return
+            time.sleep(0.05)

@@ -21,7 +21,7 @@ def opened(program, args):
     with Program(program, args) as started:
         window = started.shown_window()
         picture = grab(window)
-        close(window)
+        close(window, started)
         status, err = started.end()
         return picture, status, err
 

@@ -1,0 +1,249 @@
+#include "platform/accessibility.h"
+
+#include "platform/form_window.h"
+#include "platform/label.h"
+#include "platform/line_control.h"
+#include "platform/picture_box.h"
+#include "platform/readout.h"
+#include "platform/scroll_bar.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// A window reaches a screen reader as a window ("frame"), named by its caption and described by
+// what it is for. Its controls are listed in reading order, row by row, and the lines, which
+// only draw, are left out.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(FormWindow *window) : QAccessibleWidget(window, QAccessible::Window)
+    { }
+
+    int childCount() const override { return int(readable().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = readable();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object())
+            return -1;
+        return int(readable().indexOf(child->object()));
+    }
+
+private:
+    QList<QWidget *> readable() const
+    {
+        const auto *window = static_cast<const FormWindow *>(widget());
+        QList<QWidget *> children = window->readingOrder();
+        if (children.isEmpty())
+            children = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        children.removeIf([](const QWidget *w) {
+            return w->isWindow() || qobject_cast<const LineControl *>(w)
+                || !w->isVisibleTo(w->window());
+        });
+        return children;
+    }
+};
+
+// A caption is named by its text and labels the slider and the readout beside it.
+class CaptionAccessible : public QAccessibleWidget
+{
+public:
+    explicit CaptionAccessible(Label *caption) : QAccessibleWidget(caption, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const Label *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found;
+        // Qt tells a relation from the other object's side: the slider is Labelled by this.
+        if (match & QAccessible::Labelled)
+            for (QWidget *labelled : static_cast<const Label *>(widget())->labelled())
+                found.append(
+                    {QAccessible::queryAccessibleInterface(labelled), QAccessible::Labelled});
+        return found;
+    }
+};
+
+// A readout reaches a reader as read-only text, named after its caption and labelled by it,
+// whose text is the value the window shows. Captions and readouts are then never two objects of
+// one role and one name, and a reader that reviews a readout hears its caption and its value.
+class ReadoutAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ReadoutAccessible(Readout *readout)
+        : QAccessibleWidget(readout, QAccessible::EditableText)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const Label *caption = readout()->caption();
+        if (kind == QAccessible::Name && caption)
+            return caption->text();
+        if (kind == QAccessible::Value)
+            return readout()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.multiLine = false;
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found;
+        // From the caption's side: it is the Label of this readout.
+        if ((match & QAccessible::Label) && readout()->caption())
+            found.append(
+                {QAccessible::queryAccessibleInterface(const_cast<Label *>(readout()->caption())),
+                    QAccessible::Label});
+        return found;
+    }
+
+    // Read-only text: no selection, no cursor to move.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = readout()->text();
+        if (endOffset < 0 || endOffset > shown.size())
+            endOffset = int(shown.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(readout()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = readout()->text();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QFontMetrics metrics(readout()->font());
+        const QRect box = readout()->textRect();
+        const int x = box.left() + metrics.horizontalAdvance(shown.left(offset));
+        const QRect local(
+            x, box.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        return QRect(readout()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QString shown = readout()->text();
+        for (int offset = 0; offset < shown.size(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    const Readout *readout() const { return static_cast<const Readout *>(widget()); }
+};
+
+// A slider tells and takes its value in the unit its readout shows (degrees, tenths,
+// hundredths, time units), and takes none while it is disabled. A value set through it lands
+// on the nearest position as one committed change, as a key press makes.
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SliderAccessible(ScrollBar *bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return bar()->value() / divisor(); }
+    QVariant maximumValue() const override { return bar()->maximum() / divisor(); }
+    QVariant minimumValue() const override { return bar()->minimum() / divisor(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep() / divisor(); }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool ok = false;
+        const double wanted = value.toDouble(&ok);
+        if (!ok || !std::isfinite(wanted) || !bar()->isEnabled())
+            return;
+        const double position = std::clamp(
+            std::round(wanted * divisor()), double(bar()->minimum()), double(bar()->maximum()));
+        bar()->setValue(int(position));
+    }
+
+private:
+    ScrollBar *bar() const { return static_cast<ScrollBar *>(widget()); }
+    double divisor() const { return bar()->valueDivisor(); }
+};
+
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    const QByteArray name = className.toLatin1();
+    if (name == FormWindow::staticMetaObject.className())
+        return new WindowAccessible(static_cast<FormWindow *>(object));
+    if (name == Readout::staticMetaObject.className())
+        return new ReadoutAccessible(static_cast<Readout *>(object));
+    if (name == Label::staticMetaObject.className())
+        return new CaptionAccessible(static_cast<Label *>(object));
+    if (name == ScrollBar::staticMetaObject.className())
+        return new SliderAccessible(static_cast<ScrollBar *>(object));
+    if (name == PictureBox::staticMetaObject.className())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (name == LineControl::staticMetaObject.className())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
+    return nullptr;
+}
+
+} // namespace
+
+void enableAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/switch_guard.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+namespace platform {
+
+SwitchGuard::SwitchGuard()
+{
+    setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+SwitchGuard &SwitchGuard::instance()
+{
+    static SwitchGuard *guard = new SwitchGuard;
+    return *guard;
+}
+
+// The input that caused the switch is the last one seen. A window shown in the place of none
+// (the program's start) guards nothing against the mouse, and neither does a switch that no
+// input caused (a screen reader's action).
+void SwitchGuard::windowShown(QWidget *window)
+{
+    const bool replacesAnother = m_window && m_window != window && !m_window->isVisible();
+    m_window = window;
+    m_heldAcross = m_keysDown;
+    m_pressedHere.clear();
+    m_guardsMouse = replacesAnother && m_seenInput;
+    m_switchTime = m_lastInputTime;
+    m_droppingRelease = false;
+}
+
+bool SwitchGuard::onGuardedWindow(QObject *watched) const
+{
+    if (!m_window)
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return widget && widget->window() == m_window;
+}
+
+bool SwitchGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return dropsKey(watched, event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        return dropsMouse(watched, event);
+    default:
+        return false;
+    }
+}
+
+bool SwitchGuard::dropsKey(QObject *watched, QEvent *event)
+{
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const bool press = event->type() == QEvent::KeyPress;
+    // A key event reaches the window and then the control with the focus; both pass here.
+    if (!key->isAutoRepeat()) {
+        if (press)
+            m_keysDown.insert(key->key());
+        else
+            m_keysDown.remove(key->key());
+        m_seenInput = true;
+        m_lastInputTime = key->timestamp();
+    }
+    if (!onGuardedWindow(watched))
+        return false;
+    if (m_heldAcross.contains(key->key())) {
+        if (!press && !key->isAutoRepeat())
+            m_heldAcross.remove(key->key());
+        return true;
+    }
+    if (key->isAutoRepeat())
+        return !m_pressedHere.contains(key->key());
+    if (press)
+        m_pressedHere.insert(key->key());
+    else
+        m_pressedHere.remove(key->key());
+    return false;
+}
+
+bool SwitchGuard::dropsMouse(QObject *watched, QEvent *event)
+{
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    if (!qobject_cast<const QWidget *>(watched))
+        return false;
+    const ulong time = mouse->timestamp();
+    m_seenInput = true;
+    m_lastInputTime = time;
+    if (!onGuardedWindow(watched))
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const bool drop = m_droppingRelease;
+        m_droppingRelease = false;
+        return drop;
+    }
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (m_guardsMouse && time - m_switchTime < interval) {
+        m_droppingRelease = true;
+        return true;
+    }
+    m_guardsMouse = false;
+    return false;
+}
+
+} // namespace platform

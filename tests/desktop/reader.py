@@ -1,0 +1,129 @@
+"""What a screen reader gets from the program over the accessibility bus (AT-SPI), asked the way
+a reader such as Orca asks: through pyatspi, Debian's Python client of the bus. Run inside
+tools/with_accessibility_bus.sh."""
+
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def pump(seconds=0.0):
+    """Lets the bus deliver what it has, for at least the given time."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(condition, what, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        pump()
+        try:
+            value = condition()
+        except Exception:  # an object that is going away while the reader asks
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def application(name, pid):
+    """The application of that name and process on the bus."""
+    def found():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.get_process_id() == pid:
+                return app
+        return None
+    return wait_for(found, f"the application {name} on the accessibility bus")
+
+
+def states(obj):
+    return {pyatspi.stateToString(s) for s in obj.getState().getStates()}
+
+
+def shown_frame(app, description):
+    """The application's window with that description, once a reader can see it."""
+    def found():
+        for window in app:
+            if window.description == description and "showing" in states(window):
+                return window
+        return None
+    return wait_for(found, f"a shown window described as {description!r}")
+
+
+def children(obj):
+    return [obj.getChildAtIndex(i) for i in range(obj.childCount)]
+
+
+def find(window, role, name):
+    for child in children(window):
+        if child.getRoleName() == role and child.name == name:
+            return child
+    raise AssertionError(f"no {role} named {name!r} in {window.name!r}")
+
+
+def text_of(obj):
+    text = obj.queryText()
+    return text.getText(0, -1)
+
+
+def relation_targets(obj, relation):
+    targets = []
+    for found in obj.getRelationSet():
+        if found.getRelationType() == relation:
+            targets += [found.getTarget(i) for i in range(found.getNTargets())]
+    return targets
+
+
+def focused(window):
+    for child in children(window):
+        if "focused" in states(child):
+            return child
+    return None
+
+
+def describe(obj, depth=0):
+    """The tree as a reader sees it, one object a line."""
+    line = "  " * depth + f"[{obj.getRoleName()}] {obj.name!r}"
+    if obj.description:
+        line += f" ({obj.description})"
+    try:
+        line += f" text {text_of(obj)!r}"
+    except NotImplementedError:
+        pass
+    try:
+        value = obj.queryValue()
+        line += (f" value {value.currentValue:g} of {value.minimumValue:g}"
+                 f"..{value.maximumValue:g} by {value.minimumIncrement:g}")
+    except NotImplementedError:
+        pass
+    lines = [line]
+    for child in children(obj):
+        lines += describe(child, depth + 1)
+    return lines
+
+
+class EventCounter:
+    """Counts the text changes the bus reports, by the name of the object that changed."""
+
+    def __init__(self):
+        self.counts = {}
+        pyatspi.Registry.registerEventListener(self._heard, "object:text-changed:insert")
+
+    def _heard(self, event):
+        name = event.source.name if event.source else ""
+        self.counts[name] = self.counts.get(name, 0) + 1
+
+    def clear(self):
+        pump()
+        self.counts = {}
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._heard, "object:text-changed:insert")
