@@ -45,18 +45,12 @@ float FormWindow::outerHeightTwips() const
 
 void FormWindow::setReadingOrder(const QList<QWidget *> &controls)
 {
-    m_readingOrder.clear();
-    for (QWidget *control : controls)
-        m_readingOrder.append(control);
+    m_readingOrder = controls;
 }
 
 QList<QWidget *> FormWindow::readingOrder() const
 {
-    QList<QWidget *> controls;
-    for (const QPointer<QWidget> &control : m_readingOrder)
-        if (control)
-            controls.append(control);
-    return controls;
+    return m_readingOrder.alive();
 }
 
 void FormWindow::showAsOnlyWindow()

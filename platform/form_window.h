@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/control_list.h"
+
 #include <QIcon>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -37,7 +38,7 @@ private:
     void placeOnScreen();
 
     bool m_placed = false;
-    QList<QPointer<QWidget>> m_readingOrder;
+    ControlList m_readingOrder;
 };
 
 } // namespace platform

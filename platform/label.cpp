@@ -25,11 +25,7 @@ void Label::addLabelled(QWidget *control)
 
 QList<QWidget *> Label::labelled() const
 {
-    QList<QWidget *> controls;
-    for (const QPointer<QWidget> &control : m_labelled)
-        if (control)
-            controls.append(control);
-    return controls;
+    return m_labelled.alive();
 }
 
 void Label::setPreferredTextColours(const QList<QColor> &colours, double minimumContrast)

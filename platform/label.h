@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/control_list.h"
+
 #include <QLabel>
 #include <QList>
-#include <QPointer>
 
 namespace platform {
 
@@ -41,7 +42,7 @@ private:
 
     QList<QColor> m_preferredColours;
     double m_minimumContrast = 1;
-    QList<QPointer<QWidget>> m_labelled;
+    ControlList m_labelled;
 };
 
 } // namespace platform
