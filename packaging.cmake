@@ -39,10 +39,50 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 
-# The package's own documents, where Debian looks for them.
+# A date written YYYY-MM-DD, in the form a Debian changelog wants: "Tue, 22 Dec 2026 00:00:00
+# +0000". The day of the week is found by Sakamoto's method.
+function(rotelia_changelog_date iso result)
+  if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "a release date must read YYYY-MM-DD, not \"${iso}\"")
+  endif()
+  set(day ${CMAKE_MATCH_3})
+  math(EXPR year "${CMAKE_MATCH_1}")
+  math(EXPR month_index "${CMAKE_MATCH_2} - 1")
+  set(y ${year})
+  if(month_index LESS 2)
+    math(EXPR y "${year} - 1")
+  endif()
+  set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+  set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET month_offsets ${month_index} month_offset)
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${month_offset} + ${day}) % 7")
+  list(GET weekday_names ${weekday} weekday_name)
+  list(GET month_names ${month_index} month_name)
+  set(${result} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# The package's own documents: the copyright and the changelog. The version "1.00" has no
+# Debian revision, so the package is native and its changelog is changelog.gz.
 if(UNIX)
   set(ROTELIA_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${ROTELIA_PACKAGE_DOCDIR})
+
+  set(staged ${PROJECT_BINARY_DIR}/packaging)
+  rotelia_changelog_date(${ROTELIA_RELEASE_DATE} ROTELIA_CHANGELOG_DATE)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${staged}/changelog @ONLY)
+
+  # Compressed at the highest level and without a name or a time stamp in the gzip header
+  # (gzip -9n), as Debian wants, so that the same sources give the same bytes.
+  find_program(GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${staged}/gzipped/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}/gzipped
+    COMMAND ${CMAKE_COMMAND} -E copy ${staged}/changelog ${staged}/gzipped
+    COMMAND ${GZIP} -9nf ${staged}/gzipped/changelog
+    DEPENDS ${staged}/changelog
+    VERBATIM)
+  add_custom_target(package_documents ALL DEPENDS ${staged}/gzipped/changelog.gz)
+  install(FILES ${staged}/gzipped/changelog.gz DESTINATION ${ROTELIA_PACKAGE_DOCDIR})
 endif()
 
 include(CPack)

@@ -22,7 +22,7 @@ done
 doc=./usr/share/doc/rotelia
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/rotelia ./usr/share/applications/rotelia.desktop \
-            ./usr/share/icons/hicolor/32x32/apps/rotelia.png $doc/copyright; do
+            ./usr/share/icons/hicolor/32x32/apps/rotelia.png $doc/copyright $doc/changelog.gz; do
   grep -qx "$path" <<<"$contents" || fail "missing $path"
 done
 
@@ -35,8 +35,22 @@ desktop-file-validate "$work/usr/share/applications/rotelia.desktop" || fail "de
 file_type=$(head -c 8 "$work/usr/share/icons/hicolor/32x32/apps/rotelia.png" | od -An -c | tr -d ' ')
 [ "$file_type" = '211PNG\r\n032\n' ] || fail "icon is not a PNG"
 
-# The documents Debian asks for.
+# The documents Debian asks for. The changelog carries no name and no time stamp in its gzip
+# header (gzip -n), so that the same sources give the same package.
+gzip_without_stamp() {
+  gzip -t "$1" || return 1
+  local -a b
+  read -ra b < <(od -An -tu1 -N8 "$1")
+  [ "${b[3]}" -eq 0 ] && [ $(( b[4] | b[5] | b[6] | b[7] )) -eq 0 ]
+}
+gzip_without_stamp "$work/$doc/changelog.gz" || fail "changelog.gz is not made with gzip -9n"
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$work/$doc/copyright" || fail "copyright is not in the machine-readable format"
 grep -qx 'License: GPL-3.0+' "$work/$doc/copyright" || fail "copyright does not name GPL-3.0+"
+zcat "$work/$doc/changelog.gz" >"$work/changelog"
+changelog() { dpkg-parsechangelog -l "$work/changelog" -S "$1"; }
+[ "$(changelog Source)" = rotelia ] || fail "changelog is for $(changelog Source)"
+[ "$(changelog Version)" = "$version" ] || fail "changelog's version is $(changelog Version)"
+[ "$(changelog Maintainer)" = "$(field Maintainer)" ] ||
+  fail "changelog's maintainer $(changelog Maintainer) is not the package's $(field Maintainer)"
 echo "$deb: $(field Package) $(field Version), $(wc -l <<<"$contents") entries; Depends: $depends"
