@@ -62,8 +62,8 @@ function(rotelia_changelog_date iso result)
   set(${result} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
-# The package's own documents: the copyright and the changelog. The version "1.00" has no
-# Debian revision, so the package is native and its changelog is changelog.gz.
+# The package's own documents: the copyright, the changelog and the manual page. The version
+# "1.00" has no Debian revision, so the package is native and its changelog is changelog.gz.
 if(UNIX)
   set(ROTELIA_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${ROTELIA_PACKAGE_DOCDIR})
@@ -71,18 +71,21 @@ if(UNIX)
   set(staged ${PROJECT_BINARY_DIR}/packaging)
   rotelia_changelog_date(${ROTELIA_RELEASE_DATE} ROTELIA_CHANGELOG_DATE)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${staged}/changelog @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/rotelia.1.in ${staged}/rotelia.1 @ONLY)
 
   # Compressed at the highest level and without a name or a time stamp in the gzip header
   # (gzip -9n), as Debian wants, so that the same sources give the same bytes.
   find_program(GZIP gzip REQUIRED)
-  add_custom_command(OUTPUT ${staged}/gzipped/changelog.gz
+  add_custom_command(OUTPUT ${staged}/gzipped/changelog.gz ${staged}/gzipped/rotelia.1.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}/gzipped
-    COMMAND ${CMAKE_COMMAND} -E copy ${staged}/changelog ${staged}/gzipped
-    COMMAND ${GZIP} -9nf ${staged}/gzipped/changelog
-    DEPENDS ${staged}/changelog
+    COMMAND ${CMAKE_COMMAND} -E copy ${staged}/changelog ${staged}/rotelia.1 ${staged}/gzipped
+    COMMAND ${GZIP} -9nf ${staged}/gzipped/changelog ${staged}/gzipped/rotelia.1
+    DEPENDS ${staged}/changelog ${staged}/rotelia.1
     VERBATIM)
-  add_custom_target(package_documents ALL DEPENDS ${staged}/gzipped/changelog.gz)
+  add_custom_target(package_documents ALL
+    DEPENDS ${staged}/gzipped/changelog.gz ${staged}/gzipped/rotelia.1.gz)
   install(FILES ${staged}/gzipped/changelog.gz DESTINATION ${ROTELIA_PACKAGE_DOCDIR})
+  install(FILES ${staged}/gzipped/rotelia.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 include(CPack)

@@ -22,7 +22,8 @@ done
 doc=./usr/share/doc/rotelia
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/rotelia ./usr/share/applications/rotelia.desktop \
-            ./usr/share/icons/hicolor/32x32/apps/rotelia.png $doc/copyright $doc/changelog.gz; do
+            ./usr/share/icons/hicolor/32x32/apps/rotelia.png \
+            $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz; do
   grep -qx "$path" <<<"$contents" || fail "missing $path"
 done
 
@@ -35,8 +36,8 @@ desktop-file-validate "$work/usr/share/applications/rotelia.desktop" || fail "de
 file_type=$(head -c 8 "$work/usr/share/icons/hicolor/32x32/apps/rotelia.png" | od -An -c | tr -d ' ')
 [ "$file_type" = '211PNG\r\n032\n' ] || fail "icon is not a PNG"
 
-# The documents Debian asks for. The changelog carries no name and no time stamp in its gzip
-# header (gzip -n), so that the same sources give the same package.
+# The documents Debian asks for. Both gzip files carry no name and no time stamp (gzip -n),
+# so that the same sources give the same package.
 gzip_without_stamp() {
   gzip -t "$1" || return 1
   local -a b
@@ -44,6 +45,8 @@ gzip_without_stamp() {
   [ "${b[3]}" -eq 0 ] && [ $(( b[4] | b[5] | b[6] | b[7] )) -eq 0 ]
 }
 gzip_without_stamp "$work/$doc/changelog.gz" || fail "changelog.gz is not made with gzip -9n"
+gzip_without_stamp "$work/usr/share/man/man1/rotelia.1.gz" ||
+  fail "rotelia.1.gz is not made with gzip -9n"
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$work/$doc/copyright" || fail "copyright is not in the machine-readable format"
 grep -qx 'License: GPL-3.0+' "$work/$doc/copyright" || fail "copyright does not name GPL-3.0+"
@@ -53,4 +56,7 @@ changelog() { dpkg-parsechangelog -l "$work/changelog" -S "$1"; }
 [ "$(changelog Version)" = "$version" ] || fail "changelog's version is $(changelog Version)"
 [ "$(changelog Maintainer)" = "$(field Maintainer)" ] ||
   fail "changelog's maintainer $(changelog Maintainer) is not the package's $(field Maintainer)"
+man_page=$(zcat "$work/usr/share/man/man1/rotelia.1.gz")
+grep -q "^\.TH ROTELIA 1 .*\"Rotelia $version\"" <<<"$man_page" ||
+  fail "manual page is not for Rotelia $version"
 echo "$deb: $(field Package) $(field Version), $(wc -l <<<"$contents") entries; Depends: $depends"
