@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks its metadata and contents.
-# Usage: tools/check_package.sh BUILD_DIR VERSION (the project's version, which CMake passes)
+# Usage: tools/check_package.sh BUILD_DIR VERSION ICON_SIZE...
+# (the project's version and the sizes of the desktop's icons, which CMake passes)
 set -euo pipefail
-build=${1:?usage: $0 BUILD_DIR VERSION}
-version=${2:?usage: $0 BUILD_DIR VERSION}
+usage="usage: $0 BUILD_DIR VERSION ICON_SIZE..."
+build=${1:?$usage}
+version=${2:?$usage}
+shift 2
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
+icon_sizes=("$@")
 cd "$build"
 rm -f rotelia_*.deb
 cpack -G DEB >/dev/null
@@ -22,7 +27,6 @@ done
 doc=./usr/share/doc/rotelia
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/rotelia ./usr/share/applications/rotelia.desktop \
-            ./usr/share/icons/hicolor/32x32/apps/rotelia.png \
             $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz; do
   grep -qx "$path" <<<"$contents" || fail "missing $path"
 done
@@ -33,8 +37,27 @@ dpkg-deb -x "$deb" "$work"
 grep -qx 'Name=Rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry"
 grep -qx 'Exec=rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry Exec"
 desktop-file-validate "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry does not validate"
-file_type=$(head -c 8 "$work/usr/share/icons/hicolor/32x32/apps/rotelia.png" | od -An -c | tr -d ' ')
-[ "$file_type" = '211PNG\r\n032\n' ] || fail "icon is not a PNG"
+
+# Every icon size, each a PNG as large as the folder it is in says; and no other sizes.
+png_size() {
+  local header
+  header=$(head -c 16 "$1" | od -An -c | tr -d ' \n')
+  [ "$header" = '211PNG\r\n032\n\0\0\0\rIHDR' ] || return 1
+  local -a b
+  read -ra b < <(od -An -tu1 -j16 -N8 "$1")
+  local width=$(( (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3] ))
+  local height=$(( (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7] ))
+  echo "${width}x${height}"
+}
+for size in "${icon_sizes[@]}"; do
+  icon=usr/share/icons/hicolor/${size}x${size}/apps/rotelia.png
+  grep -qx "./$icon" <<<"$contents" || fail "missing the ${size}-pixel icon $icon"
+  actual=$(png_size "$work/$icon") || fail "$icon is not a PNG"
+  [ "$actual" = "${size}x${size}" ] || fail "$icon is $actual, not ${size}x${size}"
+done
+icons=$(grep -c '^\./usr/share/icons/.*\.png$' <<<"$contents" || true)
+[ "$icons" -eq ${#icon_sizes[@]} ] ||
+  fail "$icons icons, not one of each size ${icon_sizes[*]}"
 
 # The documents Debian asks for. Both gzip files carry no name and no time stamp (gzip -n),
 # so that the same sources give the same package.
