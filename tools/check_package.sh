@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a build folder and checks its metadata and contents.
+# Builds the Debian package in a build folder and checks its metadata and contents, with
+# appstreamcli judging the software centres' metainfo in it.
 # Usage: tools/check_package.sh BUILD_DIR VERSION ICON_SIZE...
 # (the project's version and the sizes of the desktop's icons, which CMake passes)
 set -euo pipefail
@@ -9,6 +10,10 @@ version=${2:?$usage}
 shift 2
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 icon_sizes=("$@")
+for tool in cpack dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null ||
+    { echo "$tool is missing: tools/install_deps.sh test installs it" >&2; exit 1; }
+done
 cd "$build"
 rm -f rotelia_*.deb
 cpack -G DEB >/dev/null
@@ -82,4 +87,22 @@ changelog() { dpkg-parsechangelog -l "$work/changelog" -S "$1"; }
 man_page=$(zcat "$work/usr/share/man/man1/rotelia.1.gz")
 grep -q "^\.TH ROTELIA 1 .*\"Rotelia $version\"" <<<"$man_page" ||
   fail "manual page is not for Rotelia $version"
+
+# The metainfo: one file, named after its id, for this version and released the day the
+# changelog says, launching the package's desktop entry and valid for appstreamcli.
+metainfo=$(grep '^\./usr/share/metainfo/' <<<"$contents" | grep -v '/$' || true)
+[ -n "$metainfo" ] && [ "$(wc -l <<<"$metainfo")" -eq 1 ] ||
+  fail "not one metainfo file: $metainfo"
+metainfo=$work/${metainfo#./}
+element() { sed -n "s:.*<$1>\(.*\)</${1%% *}>.*:\1:p" "$metainfo"; }
+[ "$(basename "$metainfo")" = "$(element id).metainfo.xml" ] ||
+  fail "metainfo file $(basename "$metainfo") is not named after its id $(element id)"
+launchable=$(element 'launchable type="desktop-id"')
+[ -n "$launchable" ] && [ -f "$work/usr/share/applications/$launchable" ] ||
+  fail "metainfo launches \"$launchable\", which is not a desktop entry of the package"
+[ "$(element binary)" = rotelia ] || fail "metainfo does not provide the binary rotelia"
+released=$(date -u -d "@$(changelog Timestamp)" +%F)
+grep -q "<release version=\"$version\" date=\"$released\"" "$metainfo" ||
+  fail "metainfo has no release $version of $released"
+appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
 echo "$deb: $(field Package) $(field Version), $(wc -l <<<"$contents") entries; Depends: $depends"
