@@ -41,7 +41,12 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 grep -qx 'Name=Rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry"
 grep -qx 'Exec=rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry Exec"
-desktop-file-validate "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry does not validate"
+grep -q '^Comment=Movimiento circular' "$work/usr/share/applications/rotelia.desktop" ||
+  fail "desktop entry lacks its Spanish Comment"
+grep -q '^Keywords=física;.*rotación;' "$work/usr/share/applications/rotelia.desktop" ||
+  fail "desktop entry lacks its Spanish Keywords"
+desktop-file-validate "$work/usr/share/applications/rotelia.desktop" ||
+  fail "desktop entry does not validate"
 
 # Every icon size, each a PNG as large as the folder it is in says; and no other sizes.
 png_size() {
