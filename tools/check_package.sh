@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a build folder and checks its metadata and contents, with
-# appstreamcli judging the software centres' metainfo in it.
+# Builds the Debian package in a build folder and checks its metadata and contents, then has
+# lintian judge the package and appstreamcli the software centres' metainfo in it.
 # Usage: tools/check_package.sh BUILD_DIR VERSION ICON_SIZE...
 # (the project's version and the sizes of the desktop's icons, which CMake passes)
 set -euo pipefail
@@ -10,7 +10,7 @@ version=${2:?$usage}
 shift 2
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 icon_sizes=("$@")
-for tool in cpack dpkg-deb dpkg-parsechangelog desktop-file-validate appstreamcli; do
+for tool in cpack dpkg-deb dpkg-parsechangelog desktop-file-validate lintian appstreamcli; do
   command -v "$tool" >/dev/null ||
     { echo "$tool is missing: tools/install_deps.sh test installs it" >&2; exit 1; }
 done
@@ -110,4 +110,7 @@ released=$(date -u -d "@$(changelog Timestamp)" +%F)
 grep -q "<release version=\"$version\" date=\"$released\"" "$metainfo" ||
   fail "metainfo has no release $version of $released"
 appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
+
+# lintian fails on any error or warning; what it only informs about is shown too.
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
 echo "$deb: $(field Package) $(field Version), $(wc -l <<<"$contents") entries; Depends: $depends"
