@@ -7,13 +7,14 @@ packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2)
 case "${1:-run}" in
   run) ;;
   # clang builds the suite a second time; windres compiles the Windows resource script in a
-  # test; dpkg-dev and desktop-file-utils check the package; weston and Qt's Wayland platform
-  # run the GUI tests on Wayland; Xvfb, openbox, xdotool and Debian's Python with Pillow drive
-  # the real program on an X desktop; D-Bus, the accessibility bus and its Python client talk to
-  # the program as a screen reader does.
-  test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils weston qt6-wayland
-      xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus at-spi2-core
-      python3-pyatspi gir1.2-atspi-2.0) ;;
+  # test; dpkg-dev and desktop-file-utils check the package, lintian holds it to Debian's
+  # policy and appstream's appstreamcli validates the metainfo it gives software centres;
+  # weston and Qt's Wayland platform run the GUI tests on Wayland; Xvfb, openbox, xdotool and
+  # Debian's Python with Pillow drive the real program on an X desktop; D-Bus, the
+  # accessibility bus and its Python client talk to the program as a screen reader does.
+  test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils lintian appstream
+      weston qt6-wayland xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
+      at-spi2-core python3-pyatspi gir1.2-atspi-2.0) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
