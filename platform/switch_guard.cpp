@@ -52,24 +52,37 @@ bool SwitchGuard::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         return dropsMouse(watched, event);
+    case QEvent::ApplicationDeactivate:
+        // Keys let go while another program has the keyboard come up unseen.
+        m_keysDown.clear();
+        return false;
     default:
         return false;
     }
 }
 
+// A held key repeats as a release and a press at the same instant. Qt marks such a pair as a
+// repeat, except when the program is busy and the press has not arrived by the time the release
+// is handled: then both look like a key let go and pressed again. The guard knows them by their
+// one timestamp.
 bool SwitchGuard::dropsKey(QObject *watched, QEvent *event)
 {
     const auto *key = static_cast<const QKeyEvent *>(event);
     const bool press = event->type() == QEvent::KeyPress;
+    const ulong time = key->timestamp();
+    const bool repeat
+        = key->isAutoRepeat() || (press && time != 0 && m_lastRelease.value(key->key(), 0) == time);
     // A key event reaches the window and then the control with the focus; both pass here.
-    if (!key->isAutoRepeat()) {
+    if (!repeat) {
         if (press)
             m_keysDown.insert(key->key());
         else
             m_keysDown.remove(key->key());
         m_seenInput = true;
-        m_lastInputTime = key->timestamp();
+        m_lastInputTime = time;
     }
+    if (!press)
+        m_lastRelease.insert(key->key(), time);
     if (!onGuardedWindow(watched))
         return false;
     if (m_heldAcross.contains(key->key())) {
@@ -77,7 +90,7 @@ bool SwitchGuard::dropsKey(QObject *watched, QEvent *event)
             m_heldAcross.remove(key->key());
         return true;
     }
-    if (key->isAutoRepeat())
+    if (repeat)
         return !m_pressedHere.contains(key->key());
     if (press)
         m_pressedHere.insert(key->key());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -14,7 +15,8 @@ namespace platform {
 // - mouse presses (and their releases) that come within the desktop's double-click interval
 //   of the input that caused the switch;
 // - every event of a key that was held down when the window was shown, until its release;
-// - repeats of a key held down that the window never saw pressed.
+// - repeats of a key held down that the window never saw pressed, also where they look like a
+//   key let go and pressed again.
 // A deliberate click or key after that acts as always.
 class SwitchGuard : public QObject
 {
@@ -41,6 +43,7 @@ private:
     QPointer<QWidget> m_window;
     QSet<int> m_heldAcross;
     QSet<int> m_pressedHere;
+    QHash<int, ulong> m_lastRelease;
     bool m_seenInput = false;
     ulong m_lastInputTime = 0;
     bool m_guardsMouse = false;

@@ -43,6 +43,8 @@ private slots:
     void secondClickOfADoubleClickDoesNothing();
     void heldKeyDoesNothingAcrossASwitch_data();
     void heldKeyDoesNothingAcrossASwitch();
+    void unmarkedRepeatsDoNothingAcrossASwitch_data();
+    void unmarkedRepeatsDoNothingAcrossASwitch();
 
 private:
     void switchToTitle();
@@ -216,11 +218,20 @@ void sendMouse(QWidget *widget, QEvent::Type type, ulong timestamp)
     QApplication::sendEvent(widget, &event);
 }
 
-void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool autoRepeat)
+void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool autoRepeat, ulong time = 0)
 {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
     QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    event.setTimestamp(time);
     QApplication::sendEvent(widget, &event);
+}
+
+// How a busy program may receive a held key: each repeat a release and a press at one instant,
+// neither marked as a repeat.
+void sendUnmarkedRepeat(QWidget *widget, Qt::Key key, ulong time)
+{
+    sendKey(widget, QEvent::KeyRelease, key, false, time);
+    sendKey(widget, QEvent::KeyPress, key, false, time);
 }
 
 } // namespace
@@ -260,6 +271,38 @@ void tst_ApplicationFlow::heldKeyDoesNothingAcrossASwitch_data()
     QTest::newRow("Enter held, its repeats marked as repeats") << Qt::Key_Return << true;
     QTest::newRow("Enter held, its repeats looking like new presses") << Qt::Key_Return << false;
     QTest::newRow("Space held") << Qt::Key_Space << true;
+}
+
+// A held key whose repeats come as a release and a press at one instant, unmarked: the first
+// such release presses "Regresar" for Space, the press does for Enter; neither key then
+// presses "Salir".
+void tst_ApplicationFlow::unmarkedRepeatsDoNothingAcrossASwitch_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void tst_ApplicationFlow::unmarkedRepeatsDoNothingAcrossASwitch()
+{
+    QFETCH(Qt::Key, key);
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
+    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    regresar->setFocus();
+    ulong t = 5000000;
+    sendKey(regresar, QEvent::KeyPress, key, false, t);
+    t += 600;
+    sendUnmarkedRepeat(regresar, key, t);
+    QVERIFY(m_form1->isVisible());
+    for (int repeat = 0; repeat < 6; ++repeat)
+        sendUnmarkedRepeat(salir, key, t += 40);
+    sendKey(salir, QEvent::KeyRelease, key, false, t += 40);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_form1->isVisible());
+    sendKey(salir, QEvent::KeyPress, key, false, t += 500);
+    sendKey(salir, QEvent::KeyRelease, key, false, t += 80);
+    QCOMPARE(ended.count(), 1);
 }
 
 void tst_ApplicationFlow::heldKeyDoesNothingAcrossASwitch()

@@ -58,7 +58,10 @@ private:
     void follow();
     void act(QRandomGenerator &random);
     void doubleClick(QWidget *first);
-    void holdKey(Qt::Key key, int repeats, bool repeatsFlagged);
+    // How a held key's repeats arrive: marked as repeats; as presses alone, unmarked; or, as a
+    // busy program gets them, as a release and a press at one instant, unmarked.
+    enum class Repeats { Marked, UnmarkedPresses, UnmarkedPairs };
+    void holdKey(Qt::Key key, int repeats, Repeats how);
     QString broken() const;
     QWidget *visibleWindow() const;
     QWidget *focusOfVisibleWindow() const;
@@ -71,6 +74,7 @@ private:
     // close. Nothing else may.
     bool m_mayEnd = false;
     int m_ends = 0;
+    ulong m_keyTime = 0;
 };
 
 tst_Soak::Controls::Controls(const SimulationFixture &app)
@@ -190,23 +194,28 @@ void tst_Soak::doubleClick(QWidget *first)
     QTest::lastMouseTimestamp = int(t + 170 + QTest::mouseDoubleClickInterval);
 }
 
-// A key held down: its first press, repeats (marked as repeats or, as some systems deliver
-// them, looking like new presses) and its release, each to whatever has the focus then.
-void tst_Soak::holdKey(Qt::Key key, int repeats, bool repeatsFlagged)
+// A key held down: its first press, its repeats and its release, each to whatever has the
+// focus then.
+void tst_Soak::holdKey(Qt::Key key, int repeats, Repeats how)
 {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    ulong time = m_keyTime += 10000;
     const auto send = [&](QEvent::Type type, bool autoRepeat) {
         QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+        event.setTimestamp(time);
         QApplication::sendEvent(focusOfVisibleWindow(), &event);
     };
     send(QEvent::KeyPress, false);
     for (int n = 0; n < repeats && !m_ends; ++n) {
-        if (repeatsFlagged)
-            send(QEvent::KeyRelease, true);
-        send(QEvent::KeyPress, repeatsFlagged);
+        time += 40;
+        if (how != Repeats::UnmarkedPresses)
+            send(QEvent::KeyRelease, how == Repeats::Marked);
+        send(QEvent::KeyPress, how == Repeats::Marked);
     }
-    if (!m_ends)
-        send(QEvent::KeyRelease, false);
+    // Let go even where the program has ended meanwhile: the key comes up all the same.
+    time += 40;
+    send(QEvent::KeyRelease, false);
+    m_keyTime = time;
 }
 
 void tst_Soak::act(QRandomGenerator &random)
@@ -296,17 +305,18 @@ void tst_Soak::act(QRandomGenerator &random)
     case 12: {
         const Qt::Key key = random.bounded(2) ? Qt::Key_Space : Qt::Key_Return;
         const int repeats = random.bounded(8);
-        const bool flagged = random.bounded(2);
+        const auto how = Repeats(random.bounded(3));
         QWidget *target = focusOfVisibleWindow();
         if (target == c.salir && random.bounded(10))
             return act(random);
         m_mayEnd = target == c.salir;
-        m_action = QStringLiteral("hold key %1 on %2, %3 repeats%4")
+        const char *ways[] = {"marked", "unmarked presses", "unmarked pairs"};
+        m_action = QStringLiteral("hold key %1 on %2, %3 repeats as %4")
                        .arg(int(key), 0, 16)
                        .arg(target->objectName())
                        .arg(repeats)
-                       .arg(flagged ? QString() : QStringLiteral(" like new presses"));
-        holdKey(key, repeats, flagged);
+                       .arg(QLatin1String(ways[int(how)]));
+        holdKey(key, repeats, how);
         break;
     }
     case 13: {

@@ -29,15 +29,17 @@ def shown(started):
 
 
 def expect(started, which, after):
-    deadline = time.monotonic() + 10
+    """The window shown, once the window manager has also given it the keyboard, as a student
+    waits to see the window before pressing a key; on a loaded machine that takes a while."""
+    deadline = time.monotonic() + 20
     while time.monotonic() < deadline:
         if not started.running():
             raise AssertionError(f"the program ended after {after}")
         window, now = shown(started)
-        if now == which:
+        if now == which and int(xdotool("getactivewindow").strip() or 0) == window:
             return window
         time.sleep(0.05)
-    raise AssertionError(f"the {which} window is not shown after {after}")
+    raise AssertionError(f"the {which} window is not shown and active after {after}")
 
 
 def click(window, at, repeat=1):
