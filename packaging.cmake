@@ -38,6 +38,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fonts the windows are laid out for are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# On a Wayland desktop Qt's Wayland platform draws the windows natively; without it they still
+# open, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # A date written YYYY-MM-DD, in the form a Debian changelog wants: "Tue, 22 Dec 2026 00:00:00
 # +0000". The day of the week is found by Sakamoto's method.
