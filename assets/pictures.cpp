@@ -3,29 +3,27 @@
 namespace assets {
 
 // Decoded once: the application and both windows share the same icon. At 32 pixels it is the
-// 16-colour icon itself; the smooth drawings serve every other size.
+// 16-colour icon itself; the smooth drawings serve the other sizes. Every size is decoded at the
+// start and sent to the window system with each window, so the icon carries only the sizes a
+// window needs, from a file of plain bitmaps that decodes quickly.
 QIcon programIcon()
 {
     static const QIcon icon = [] {
         QIcon sizes(QString::fromLatin1(iconPath));
-        for (int size : iconSizes)
-            if (size != 32)
-                sizes.addFile(QStringLiteral(":/assets/icons/rotelia-%1.png").arg(size));
+        sizes.addFile(QStringLiteral(":/assets/rotelia-window.ico"));
         return sizes;
     }();
     return icon;
 }
 
-QList<QPixmap> ballPictures()
+QPixmap ballPicture()
 {
-    QList<QPixmap> pictures;
-    int ratio = 1;
-    for (const char *path : {ballPath, ":/assets/ball@2x.png", ":/assets/ball@3x.png"}) {
-        QPixmap picture(QString::fromLatin1(path));
-        picture.setDevicePixelRatio(ratio++);
-        pictures.append(picture);
-    }
-    return pictures;
+    return QPixmap(QString::fromLatin1(ballPath));
+}
+
+QStringList denserBallPictures()
+{
+    return {QStringLiteral(":/assets/ball@2x.png"), QStringLiteral(":/assets/ball@3x.png")};
 }
 
 QPixmap logoPicture()

@@ -7,12 +7,15 @@
 namespace assets {
 
 /// the 32 x 32, 16-colour icon with its transparency mask, which both windows carry, together
-/// with the same icon drawn at the other sizes a desktop asks for (16 to 256 pixels)
+/// with the same icon drawn at the sizes a window's caption and a task bar ask for, also on
+/// screens of twice the density (16 to 64 pixels); menus take the larger ones from the
+/// desktop's icon theme
 QIcon programIcon();
 
-/// the 28 x 28 football at one, two and three times the density, each with its device pixel
-/// ratio set; the first is the 16-colour GIF, whose transparent pixels show what lies behind
-QList<QPixmap> ballPictures();
+/// the 28 x 28 football, the 16-colour GIF, whose transparent pixels show what lies behind
+QPixmap ballPicture();
+/// the same football at two and three times the density
+QStringList denserBallPictures();
 
 /// 162 x 142 maker's mark
 QPixmap logoPicture();
@@ -20,7 +23,8 @@ QPixmap logoPicture();
 inline constexpr const char *ballPath = ":/assets/ball.gif";
 inline constexpr const char *logoPath = ":/assets/logo.gif";
 inline constexpr const char *iconPath = ":/assets/rotelia.ico";
-/// the sizes of ":/assets/icons/rotelia-N.png"
-inline constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 96, 128, 256};
+/// the sizes the program icon carries: 32 from the 16-colour icon, the others from
+/// ":/assets/rotelia-window.ico"
+inline constexpr int windowIconSizes[] = {16, 24, 32, 48, 64};
 
 } // namespace assets

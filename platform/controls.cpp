@@ -51,10 +51,10 @@ LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to)
     return line;
 }
 
-PictureBox *makePictureBox(
-    QWidget *form, const char *name, const QList<QPixmap> &pictures, int left, int top)
+PictureBox *makePictureBox(QWidget *form, const char *name, const QPixmap &picture,
+    const QStringList &denser, int left, int top)
 {
-    auto *box = new PictureBox(pictures, form);
+    auto *box = new PictureBox(picture, denser, form);
     box->setObjectName(QLatin1String(name));
     box->setLeft(float(left));
     box->setTop(float(top));

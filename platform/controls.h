@@ -3,8 +3,8 @@
 #include "platform/forward.h"
 #include "platform/twips.h"
 
-#include <QList>
 #include <QPoint>
+#include <QStringList>
 #include <Qt>
 
 class QFont;
@@ -36,8 +36,8 @@ PushButton *makeButton(
 /// from and to in twips
 LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to);
 
-/// left and top in twips; pictures as PictureBox takes them
-PictureBox *makePictureBox(
-    QWidget *form, const char *name, const QList<QPixmap> &pictures, int left, int top);
+/// left and top in twips; picture and denser as PictureBox takes them
+PictureBox *makePictureBox(QWidget *form, const char *name, const QPixmap &picture,
+    const QStringList &denser, int left, int top);
 
 } // namespace platform

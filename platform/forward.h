@@ -5,6 +5,7 @@ namespace platform {
 class IntervalTimer;
 class Label;
 class LineControl;
+class Picture;
 class PictureBox;
 class PushButton;
 class Readout;

@@ -6,13 +6,15 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
-PictureBox::PictureBox(const QList<QPixmap> &pictures, QWidget *parent)
-    : QWidget(parent), m_pictures(pictures)
+PictureBox::PictureBox(const QPixmap &picture, const QStringList &denser, QWidget *parent)
+    : QWidget(parent), m_picture(picture), m_denser(denser), m_denserRead(denser.size())
 {
-    Q_ASSERT(!pictures.isEmpty());
-    setFixedSize(pictures.first().deviceIndependentSize().toSize());
+    setFixedSize(picture.deviceIndependentSize().toSize());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     enableAccessibility();
@@ -30,12 +32,19 @@ void PictureBox::setTop(float twips)
     move(x(), pixelsFromTwips(m_top));
 }
 
+// Most screens never need the denser pictures, and reading them would only slow the start.
 const QPixmap &PictureBox::pictureFor(qreal devicePixelRatio) const
 {
-    for (const QPixmap &picture : m_pictures)
-        if (picture.devicePixelRatio() >= devicePixelRatio)
-            return picture;
-    return m_pictures.last();
+    if (devicePixelRatio <= 1 || m_denser.isEmpty())
+        return m_picture;
+    const auto index
+        = std::min<qsizetype>(qsizetype(std::ceil(devicePixelRatio)) - 2, m_denser.size() - 1);
+    QPixmap &picture = m_denserRead[index];
+    if (picture.isNull()) {
+        picture = QPixmap(m_denser[index]);
+        picture.setDevicePixelRatio(qreal(index + 2));
+    }
+    return picture;
 }
 
 // At a ratio between two pictures (1.25, 1.5) the denser one is scaled down smoothly; at 1

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 namespace platform {
@@ -15,8 +16,9 @@ class PictureBox : public QWidget
     Q_OBJECT
 
 public:
-    /// pictures: the same picture at increasing device pixel ratios, the first at 1
-    PictureBox(const QList<QPixmap> &pictures, QWidget *parent);
+    /// picture: the picture at a device pixel ratio of 1; denser: files of the same picture
+    /// at 2, 3 ... times the density, read only when a screen that dense first shows the box
+    PictureBox(const QPixmap &picture, const QStringList &denser, QWidget *parent);
 
     /// twips
     float left() const { return m_left; }
@@ -35,7 +37,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    QList<QPixmap> m_pictures;
+    QPixmap m_picture;
+    QStringList m_denser;
+    mutable QList<QPixmap> m_denserRead;
     float m_left = 0;
     float m_top = 0;
 };

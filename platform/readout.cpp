@@ -9,6 +9,9 @@ namespace platform {
 Readout::Readout(const Label *caption, QWidget *parent)
     : Label(QString(), Qt::AlignLeft, parent), m_caption(caption)
 {
+    // A label without a name of its own tells a screen reader its name changed at every new
+    // text; a readout is named after its caption, and its value is its text.
+    setAccessibleName(caption->text());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
 }

@@ -21,15 +21,16 @@ SwitchGuard &SwitchGuard::instance()
 }
 
 // The input that caused the switch is the last one seen. A window shown in the place of none
-// (the program's start) guards nothing against the mouse, and neither does a switch that no
-// input caused (a screen reader's action).
+// (the program's start) guards nothing by the clock, and neither does a switch that no input
+// caused (a screen reader's action).
 void SwitchGuard::windowShown(QWidget *window)
 {
     const bool replacesAnother = m_window && m_window != window && !m_window->isVisible();
     m_window = window;
     m_heldAcross = m_keysDown;
     m_pressedHere.clear();
-    m_guardsMouse = replacesAnother && m_seenInput;
+    m_guardsTime = replacesAnother && m_seenInput;
+    m_droppedPresses.clear();
     m_switchTime = m_lastInputTime;
     m_droppingRelease = false;
 }
@@ -92,10 +93,30 @@ bool SwitchGuard::dropsKey(QObject *watched, QEvent *event)
     }
     if (repeat)
         return !m_pressedHere.contains(key->key());
+    if (press && droppedInTheInterval(time)) {
+        m_droppedPresses.insert(key->key());
+        return true;
+    }
+    if (!press && m_droppedPresses.remove(key->key()))
+        return true;
     if (press)
         m_pressedHere.insert(key->key());
     else
         m_pressedHere.remove(key->key());
+    return false;
+}
+
+// A press that comes within the desktop's double-click interval of the input that caused the
+// switch was aimed at the other window: the second of two quick clicks or key presses. Input
+// whose time the window system did not give (zero) is never taken for that.
+bool SwitchGuard::droppedInTheInterval(ulong time)
+{
+    if (!m_guardsTime || time == 0 || m_switchTime == 0)
+        return false;
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (time - m_switchTime < interval)
+        return true;
+    m_guardsTime = false;
     return false;
 }
 
@@ -114,12 +135,10 @@ bool SwitchGuard::dropsMouse(QObject *watched, QEvent *event)
         m_droppingRelease = false;
         return drop;
     }
-    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    if (m_guardsMouse && time - m_switchTime < interval) {
+    if (droppedInTheInterval(time)) {
         m_droppingRelease = true;
         return true;
     }
-    m_guardsMouse = false;
     return false;
 }
 

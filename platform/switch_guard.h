@@ -12,8 +12,8 @@ namespace platform {
 // second: the second click of a double-click on "Regresar" must not press "Salir", which the
 // title window brings up under the pointer, nor must a key held down across the switch.
 // On the window shown last, the guard drops
-// - mouse presses (and their releases) that come within the desktop's double-click interval
-//   of the input that caused the switch;
+// - mouse presses and key presses (and their releases) that come within the desktop's
+//   double-click interval of the input that caused the switch;
 // - every event of a key that was held down when the window was shown, until its release;
 // - repeats of a key held down that the window never saw pressed, also where they look like a
 //   key let go and pressed again.
@@ -38,6 +38,7 @@ private:
     bool onGuardedWindow(QObject *watched) const;
     bool dropsKey(QObject *watched, QEvent *event);
     bool dropsMouse(QObject *watched, QEvent *event);
+    bool droppedInTheInterval(ulong time);
 
     QSet<int> m_keysDown;
     QPointer<QWidget> m_window;
@@ -46,7 +47,8 @@ private:
     QHash<int, ulong> m_lastRelease;
     bool m_seenInput = false;
     ulong m_lastInputTime = 0;
-    bool m_guardsMouse = false;
+    bool m_guardsTime = false;
+    QSet<int> m_droppedPresses;
     ulong m_switchTime = 0;
     bool m_droppingRelease = false;
 };

@@ -100,10 +100,11 @@ void Form2::createControls()
     Line3 = makeLine(this, "Line3", {8640, 4080}, {8640, 7560});
 
     // Created after the axes, so each ball's opaque square lies over them.
-    const QList<QPixmap> football = assets::ballPictures();
-    Pelota1 = makePictureBox(this, "Pelota1", football, 10080, 1800);
+    const QPixmap football = assets::ballPicture();
+    const QStringList denser = assets::denserBallPictures();
+    Pelota1 = makePictureBox(this, "Pelota1", football, denser, 10080, 1800);
     Pelota1->setAccessibleName(QStringLiteral("Pelota 1"));
-    Pelota2 = makePictureBox(this, "Pelota2", football, 10080, 5760);
+    Pelota2 = makePictureBox(this, "Pelota2", football, denser, 10080, 5760);
     Pelota2->setAccessibleName(QStringLiteral("Pelota 2"));
 
     Timer1 = new IntervalTimer(this);

@@ -45,6 +45,8 @@ private slots:
     void heldKeyDoesNothingAcrossASwitch();
     void unmarkedRepeatsDoNothingAcrossASwitch_data();
     void unmarkedRepeatsDoNothingAcrossASwitch();
+    void quickSecondKeyDoesNothing_data();
+    void quickSecondKeyDoesNothing();
 
 private:
     void switchToTitle();
@@ -336,6 +338,37 @@ void tst_ApplicationFlow::heldKeyDoesNothingAcrossASwitch()
     // Pressed afresh, the key presses "Salir" as always.
     sendKey(salir, QEvent::KeyPress, key, false);
     sendKey(salir, QEvent::KeyRelease, key, false);
+    QCOMPARE(ended.count(), 1);
+}
+
+void tst_ApplicationFlow::quickSecondKeyDoesNothing_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Space, Space") << Qt::Key_Space;
+    QTest::newRow("Enter, Enter") << Qt::Key_Return;
+}
+
+// Two quick presses of a key on "Regresar" are the keyboard's double-click: the second, within
+// the double-click interval, lands on "Salir", which has the focus in the title window. It does
+// nothing; the same key a moment later presses "Salir".
+void tst_ApplicationFlow::quickSecondKeyDoesNothing()
+{
+    QFETCH(Qt::Key, key);
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
+    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    regresar->setFocus();
+    ulong t = 9000000;
+    sendKey(regresar, QEvent::KeyPress, key, false, t);
+    sendKey(regresar, QEvent::KeyRelease, key, false, t + 60);
+    QVERIFY(m_form1->isVisible());
+    sendKey(salir, QEvent::KeyPress, key, false, t + 140);
+    sendKey(salir, QEvent::KeyRelease, key, false, t + 200);
+    QCOMPARE(ended.count(), 0);
+    t += 60 + interval + 100;
+    sendKey(salir, QEvent::KeyPress, key, false, t);
+    sendKey(salir, QEvent::KeyRelease, key, false, t + 60);
     QCOMPARE(ended.count(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "dark_palette.h"
 #include "layout_checks.h"
 #include "platform/contrast.h"
+#include "platform/picture.h"
 #include "platform/picture_box.h"
 #include "platform/readout.h"
 #include "simulation_fixture.h"

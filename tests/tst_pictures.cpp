@@ -113,13 +113,14 @@ void tst_Pictures::ball()
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     QCOMPARE(qAlpha(image.pixel(14, 14)), 255);
 
+    QCOMPARE(assets::ballPicture().size(), QSize(28, 28));
+
     // The same ball at two and three times the density, for the screens that have it.
-    const QList<QPixmap> pictures = assets::ballPictures();
-    QCOMPARE(pictures.size(), 3);
-    for (qsizetype k = 0; k < pictures.size(); ++k) {
-        QCOMPARE(pictures[k].devicePixelRatio(), qreal(k + 1));
-        QCOMPARE(pictures[k].deviceIndependentSize(), QSizeF(28, 28));
-        const QImage dense = pictures[k].toImage();
+    const QStringList denser = assets::denserBallPictures();
+    QCOMPARE(denser.size(), 2);
+    for (qsizetype k = 0; k < denser.size(); ++k) {
+        const QImage dense(denser[k]);
+        QCOMPARE(dense.size(), QSize(28, 28) * (k + 2));
         QCOMPARE(qAlpha(dense.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(dense.pixel(dense.width() / 2, dense.height() / 2)), 255);
     }
@@ -170,7 +171,7 @@ void tst_Pictures::icon()
     const QIcon icon = assets::programIcon();
     QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
         image.convertToFormat(QImage::Format_ARGB32));
-    for (int size : assets::iconSizes)
+    for (int size : assets::windowIconSizes)
         QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
     const QPixmap dense = icon.pixmap(QSize(32, 32), 2.0);
     QCOMPARE(dense.size(), QSize(64, 64));

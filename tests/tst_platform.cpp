@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -284,7 +285,7 @@ void tst_Platform::pictureBoxKeepsTwipsExactly()
     QWidget window;
     QPixmap picture(28, 28);
     picture.fill(Qt::red);
-    platform::PictureBox box({picture}, &window);
+    platform::PictureBox box(picture, {}, &window);
     QCOMPARE(box.size(), QSize(28, 28));
     const float left = 0x1.09c804p+13f; // 8505.001953125
     const float top = 0x1.9b9p-30f; // a hair above 0
@@ -316,16 +317,22 @@ void tst_Platform::pictureBoxChoosesItsDensity()
 {
     QFETCH(qreal, screen);
     QFETCH(qreal, shown);
-    QList<QPixmap> pictures;
-    for (int ratio = 1; ratio <= 3; ++ratio) {
-        QPixmap picture(28 * ratio, 28 * ratio);
-        picture.setDevicePixelRatio(ratio);
-        pictures.append(picture);
+    QTemporaryDir files;
+    QStringList denser;
+    for (int ratio = 2; ratio <= 3; ++ratio) {
+        denser.append(files.filePath(QStringLiteral("ball@%1x.png").arg(ratio)));
+        QImage picture(28 * ratio, 28 * ratio, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(denser.last()));
     }
+    QPixmap picture(28, 28);
+    picture.fill(Qt::red);
     QWidget window;
-    platform::PictureBox box(pictures, &window);
+    platform::PictureBox box(picture, denser, &window);
     QCOMPARE(box.size(), QSize(28, 28));
-    QCOMPARE(box.pictureFor(screen).devicePixelRatio(), shown);
+    const QPixmap &chosen = box.pictureFor(screen);
+    QCOMPARE(chosen.devicePixelRatio(), shown);
+    QCOMPARE(chosen.size(), QSize(28, 28) * shown);
 }
 
 void tst_Platform::outerHeightOfANeverShownWindow()

@@ -5,11 +5,11 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
+#include "platform/picture.h"
 #include "platform/push_button.h"
 #include "title_window/branding.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 
 using namespace platform;
 
@@ -26,9 +26,8 @@ Form1::Form1()
     setObjectName(QStringLiteral("Form1"));
     const auto centred = Qt::AlignHCenter;
 
-    Image1 = placeControl(new QLabel(this), "Image1", {4440, 120, 2040, 1800});
-    Image1->setPixmap(assets::logoPicture());
-    Image1->setScaledContents(true);
+    Image1 = placeControl(new Picture(this), "Image1", {4440, 120, 2040, 1800});
+    Image1->setPicture(assets::logoPicture());
     Image1->setAccessibleName(QStringLiteral("Logotipo"));
 
     Label1 = makeCaption(this, "Label1", {2160, 1920, 6855, 1695},

@@ -3,8 +3,6 @@
 #include "platform/form_window.h"
 #include "platform/forward.h"
 
-class QLabel;
-
 // The title window: the maker's mark, the institution, the program's title and the author,
 // with "Salir" and "Continuar". Its outer height is the scale of the simulation window's
 // circles, so it exists, shown or hidden, while the simulation window does.
@@ -25,7 +23,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLabel *Image1;
+    platform::Picture *Image1;
     platform::Label *Label1;
     platform::Label *Label2;
     platform::Label *Label3;

@@ -7,6 +7,8 @@
     logo.gif             162 x 142, 256 colours, entry 255 transparent
     rotelia.ico          32 x 32, 4 bits per pixel, standard 16-colour palette, 1-bit mask
     icons/rotelia-N.png  the icon drawn smoothly at N x N for the desktop (16 to 256)
+    rotelia-window.ico   the same drawings at 16, 24, 48 and 64 for the windows' icon, as
+                         uncompressed 32-bit bitmaps: they are decoded at every start
 
 and, for the test of a school's own title window, tests/branding/escuela.gif: a school's crest.
 
@@ -26,6 +28,7 @@ from PIL import Image
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 96, 128, 256)
+WINDOW_ICON_SIZES = (16, 24, 48, 64)
 
 
 def paletted(width, height, palette, pixels):
@@ -299,6 +302,15 @@ def draw_school_crest():
     return gif_bytes(paletted(width, height, palette, pixels), 3)
 
 
+def window_icon(pngs):
+    """One icon file holding the given PNG drawings as 32-bit bitmaps with their alpha."""
+    images = [Image.open(io.BytesIO(pngs[size])).convert("RGBA") for size in WINDOW_ICON_SIZES]
+    out = io.BytesIO()
+    images[-1].save(out, "ICO", sizes=[image.size for image in images],
+                    append_images=images[:-1], bitmap_format="bmp")
+    return out.getvalue()
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else ASSETS
     os.makedirs(os.path.join(out, "icons"), exist_ok=True)
@@ -309,8 +321,10 @@ def main():
         "logo.gif": draw_logo(),
         "rotelia.ico": draw_icon(),
     }
+    drawn = {size: draw_icon_at(size) for size in ICON_SIZES}
     for size in ICON_SIZES:
-        files[f"icons/rotelia-{size}.png"] = draw_icon_at(size)
+        files[f"icons/rotelia-{size}.png"] = drawn[size]
+    files["rotelia-window.ico"] = window_icon(drawn)
     for name, data in files.items():
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)

@@ -111,19 +111,25 @@ def describe(obj, depth=0):
 
 
 class EventCounter:
-    """Counts the text changes the bus reports, by the name of the object that changed."""
+    """Counts what the bus reports of the program's objects, by the name of the object: the
+    changes of their text, and of anything else about them (their name, their description)."""
+
+    EVENTS = ("object:text-changed:insert", "object:property-change")
 
     def __init__(self):
         self.counts = {}
-        pyatspi.Registry.registerEventListener(self._heard, "object:text-changed:insert")
+        self.other = {}
+        pyatspi.Registry.registerEventListener(self._heard, *self.EVENTS)
 
     def _heard(self, event):
         name = event.source.name if event.source else ""
-        self.counts[name] = self.counts.get(name, 0) + 1
+        counts = self.counts if event.type.startswith("object:text-changed") else self.other
+        counts[name] = counts.get(name, 0) + 1
 
     def clear(self):
         pump()
         self.counts = {}
+        self.other = {}
 
     def close(self):
-        pyatspi.Registry.deregisterEventListener(self._heard, "object:text-changed:insert")
+        pyatspi.Registry.deregisterEventListener(self._heard, *self.EVENTS)

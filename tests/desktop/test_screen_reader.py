@@ -119,9 +119,12 @@ def main(program):
         check(abs(locked.queryValue().currentValue - 2.5) < 1e-9, "a locked slider took a value")
         check(text_of(find(simulation, "text", "Velocidad Angular Inicial 1")) == "2,5",
               "a locked slider's readout changed")
+        pump(0.5)
         for caption in RUN_READOUTS:
             check(heard.counts.get(caption, 0) == 0,
                   f"{caption} was announced {heard.counts.get(caption)} times during the run")
+            check(heard.other.get(caption, 0) == 0,
+                  f"{caption} changed {heard.other.get(caption)} properties during the run")
 
         # Stop: the focus goes back to Start, and the run's readouts are told once.
         xdotool("key", "space")
