@@ -103,9 +103,6 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const Label *caption = readout()->caption();
-        if (kind == QAccessible::Name && caption)
-            return caption->text();
         if (kind == QAccessible::Value)
             return readout()->text();
         return QAccessibleWidget::text(kind);
@@ -199,7 +196,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return bar()->value() / divisor(); }
+    QVariant currentValue() const override { return bar()->shownValue(); }
     QVariant maximumValue() const override { return bar()->maximum() / divisor(); }
     QVariant minimumValue() const override { return bar()->minimum() / divisor(); }
     QVariant minimumStepSize() const override { return bar()->singleStep() / divisor(); }
@@ -233,8 +230,6 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new SliderAccessible(static_cast<ScrollBar *>(object));
     if (name == PictureBox::staticMetaObject.className())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    if (name == LineControl::staticMetaObject.className())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
     return nullptr;
 }
 

@@ -64,8 +64,21 @@ void FormWindow::showAsOnlyWindow()
     SwitchGuard::instance().windowShown(this);
 }
 
+void FormWindow::disableHoldingFocus(QWidget *control)
+{
+    m_holdingFocus = true;
+    control->setEnabled(false);
+    m_holdingFocus = false;
+}
+
+// Qt moves the focus off a control being disabled by asking its window for the next one.
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    return m_holdingFocus || QWidget::focusNextPrevChild(next);
+}
+
 // Centred on the screen's free area; a window too large for it starts at the area's top or
-// left edge instead, so that its caption bar and close box can always be reached.
+// left edge instead, so that its caption bar can always be grabbed and the window moved.
 void FormWindow::placeOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

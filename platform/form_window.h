@@ -34,10 +34,17 @@ public:
     void setReadingOrder(const QList<QWidget *> &controls);
     QList<QWidget *> readingOrder() const;
 
+protected:
+    /// disables a control; where it has the focus, the focus stays on it until the caller gives
+    /// it elsewhere, instead of Qt passing it on to the next control of the chain
+    void disableHoldingFocus(QWidget *control);
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void placeOnScreen();
 
     bool m_placed = false;
+    bool m_holdingFocus = false;
     ControlList m_readingOrder;
 };
 

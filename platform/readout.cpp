@@ -35,10 +35,9 @@ void Readout::setQuiet(bool quiet)
         tell(m_toldText);
 }
 
+// Qt drops the event at once where no screen reader listens.
 void Readout::tell(const QString &before)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleTextUpdateEvent event(this, 0, before, QLabel::text());
     QAccessible::updateAccessibility(&event);
 }

@@ -31,6 +31,11 @@ QRect ScrollBar::thumbRect() const
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
+    return thumbRect(option);
+}
+
+QRect ScrollBar::thumbRect(const QStyleOptionSlider &option) const
+{
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
 }
 
@@ -70,7 +75,7 @@ void ScrollBar::paintEvent(QPaintEvent *)
     option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SC_ScrollBarSlider;
     painter.drawComplexControl(QStyle::CC_ScrollBar, option);
 
-    const QRect thumb = thumbRect();
+    const QRect thumb = thumbRect(option);
     if (thumb.isEmpty())
         return;
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;

@@ -18,6 +18,8 @@ public:
     ScrollBar(int maximum, int largeChange, int valueDivisor, QWidget *parent);
 
     int valueDivisor() const { return m_valueDivisor; }
+    /// the position in the unit its readout shows: the position divided by valueDivisor
+    double shownValue() const { return value() / double(m_valueDivisor); }
 
     /// where the thumb is drawn now, in the bar's own pixels
     QRect thumbRect() const;
@@ -27,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect thumbRect(const QStyleOptionSlider &option) const;
+
     int m_valueDivisor;
 };
 

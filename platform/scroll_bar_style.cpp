@@ -41,7 +41,6 @@ int ScrollBarStyle::styleHint(StyleHint hint, const QStyleOption *option, const 
     case SH_ScrollBar_LeftClickAbsolutePosition:
     case SH_ScrollBar_MiddleClickAbsolutePosition:
     case SH_ScrollBar_Transient:
-    case SH_ScrollBar_ContextMenu:
         return 0;
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);

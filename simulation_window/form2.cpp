@@ -101,6 +101,9 @@ void Form2::Command1_Click()
     m_time = model::startTime;
     lockSliders(m_body1, true);
     lockSliders(m_body2, true);
+    // Start disables the button that has the focus. The focus stays on it until it is given to
+    // Stop, the next action, instead of passing on to "Regresar", where the next Space would
+    // leave the window; the end of a run does the same the other way.
     disableHoldingFocus(Command1);
     Command2->setEnabled(true);
     if (focusWidget() == Command1)
@@ -151,12 +154,12 @@ void Form2::showAngle(const BodyControls &body)
 
 void Form2::showVelocity(const BodyControls &body)
 {
-    body.velocityReadout->setText(display::generalForm(body.velocity->value() / 10.0));
+    body.velocityReadout->setText(display::generalForm(body.velocity->shownValue()));
 }
 
 void Form2::showAcceleration(const BodyControls &body)
 {
-    body.accelerationReadout->setText(display::generalForm(body.acceleration->value() / 100.0));
+    body.accelerationReadout->setText(display::generalForm(body.acceleration->shownValue()));
 }
 
 // The reference length is fetched afresh for every placement, so resizing the title window
@@ -194,22 +197,6 @@ void Form2::endRun()
     if (focusWidget() == Command2)
         Command1->setFocus();
     quietRunReadouts(false);
-}
-
-// Start and Stop each disable the button that has the focus. Qt would hand the focus on to the
-// next control of the chain ("Regresar" after "Iniciar Movimiento"), where a keyboard user's
-// next Space would leave the window; the focus stays put instead, until the handler gives it to
-// the button of the next action.
-void Form2::disableHoldingFocus(QWidget *control)
-{
-    m_holdingFocus = true;
-    control->setEnabled(false);
-    m_holdingFocus = false;
-}
-
-bool Form2::focusNextPrevChild(bool next)
-{
-    return m_holdingFocus || FormWindow::focusNextPrevChild(next);
 }
 
 // The run's readouts change a hundred times a second; a screen reader is told of them once

@@ -28,7 +28,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     // What one body is made of on the screen: its three sliders, their readouts, its
@@ -71,7 +70,6 @@ private:
     void moveBall(const BodyControls &body, model::BallPlace place);
     void lockSliders(const BodyControls &body, bool locked);
     void endRun();
-    void disableHoldingFocus(QWidget *control);
     void quietRunReadouts(bool quiet);
     /// radians, from the positions the body's sliders have now
     double bodyAngle(const BodyControls &body) const;
@@ -121,7 +119,6 @@ private:
     BodyControls m_body1 {};
     BodyControls m_body2 {};
     std::function<float()> m_referenceLength;
-    bool m_holdingFocus = false;
     /// time units; set to 0 by every Start and advanced by each tick that continues the run
     double m_time = 0;
 };

@@ -51,6 +51,8 @@ private slots:
 private:
     void switchToTitle();
     void switchToSimulation();
+    QPushButton *regresarButton() const { return child<QPushButton>(m_form2, "Command3"); }
+    QPushButton *salirButton() const { return child<QPushButton>(m_form1, "Command1"); }
     /// runs the event loop as main() does, with `action` taken from inside it
     int runUntilEnd(const std::function<void()> &action);
 
@@ -76,7 +78,7 @@ void tst_ApplicationFlow::cleanup()
 
 void tst_ApplicationFlow::switchToTitle()
 {
-    QTest::mouseClick(child<QPushButton>(m_form2, "Command3"), Qt::LeftButton);
+    QTest::mouseClick(regresarButton(), Qt::LeftButton);
 }
 
 void tst_ApplicationFlow::switchToSimulation()
@@ -114,7 +116,7 @@ void tst_ApplicationFlow::returnAndContinue()
     QVERIFY(!m_form2->isVisible());
     QVERIFY(m_form1->isVisible());
     QVERIFY(shownAsTheOneWindow(m_form1));
-    QCOMPARE(m_form1->focusWidget(), child<QPushButton>(m_form1, "Command1"));
+    QCOMPARE(m_form1->focusWidget(), salirButton());
 
     switchToSimulation();
     QVERIFY(!m_form1->isVisible());
@@ -173,7 +175,7 @@ void tst_ApplicationFlow::programEnds()
             return;
         }
         switchToTitle();
-        QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+        QPushButton *salir = salirButton();
         switch (way) {
         case Way::SalirClicked:
             QTest::mouseClick(salir, Qt::LeftButton);
@@ -245,8 +247,8 @@ void sendUnmarkedRepeat(QWidget *widget, Qt::Key key, ulong time)
 void tst_ApplicationFlow::secondClickOfADoubleClickDoesNothing()
 {
     QSignalSpy ended(m_flow, &ApplicationFlow::ended);
-    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
-    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    QPushButton *regresar = regresarButton();
+    QPushButton *salir = salirButton();
     const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     ulong t = ulong(QTest::lastMouseTimestamp) + 10 * interval;
     sendMouse(regresar, QEvent::MouseButtonPress, t);
@@ -289,8 +291,8 @@ void tst_ApplicationFlow::unmarkedRepeatsDoNothingAcrossASwitch()
 {
     QFETCH(Qt::Key, key);
     QSignalSpy ended(m_flow, &ApplicationFlow::ended);
-    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
-    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    QPushButton *regresar = regresarButton();
+    QPushButton *salir = salirButton();
     regresar->setFocus();
     ulong t = 5000000;
     sendKey(regresar, QEvent::KeyPress, key, false, t);
@@ -312,8 +314,8 @@ void tst_ApplicationFlow::heldKeyDoesNothingAcrossASwitch()
     QFETCH(Qt::Key, key);
     QFETCH(bool, repeatsFlagged);
     QSignalSpy ended(m_flow, &ApplicationFlow::ended);
-    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
-    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    QPushButton *regresar = regresarButton();
+    QPushButton *salir = salirButton();
     regresar->setFocus();
     sendKey(regresar, QEvent::KeyPress, key, false);
     for (int repeat = 0; repeat < 3 && key == Qt::Key_Space; ++repeat) {
@@ -355,8 +357,8 @@ void tst_ApplicationFlow::quickSecondKeyDoesNothing()
 {
     QFETCH(Qt::Key, key);
     QSignalSpy ended(m_flow, &ApplicationFlow::ended);
-    QPushButton *regresar = child<QPushButton>(m_form2, "Command3");
-    QPushButton *salir = child<QPushButton>(m_form1, "Command1");
+    QPushButton *regresar = regresarButton();
+    QPushButton *salir = salirButton();
     const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     regresar->setFocus();
     ulong t = 9000000;

@@ -4,6 +4,7 @@ reach them through the X server (xdotool). Run inside tools/with_window_manager.
 
 import os
 import subprocess
+import sys
 import time
 
 from PIL import ImageChops, ImageGrab
@@ -62,10 +63,14 @@ class Program:
 
 
 def geometry(window):
-    """The window's client area on the screen: (left, top, width, height)."""
-    values = dict(line.split("=", 1) for line in
-                  xdotool("getwindowgeometry", "--shell", window).split())
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+    """The window's client area on the screen: (left, top, width, height), as the X server
+    has it. (xdotool's getwindowgeometry adds the window manager's frame offset once more.)"""
+    done = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True,
+                          timeout=10, check=True)
+    values = dict(line.strip().split(":", 1) for line in done.stdout.splitlines()
+                  if line.count(":") == 1)
+    return tuple(int(values[key]) for key in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
 def grab(window):
@@ -100,3 +105,18 @@ def close(window, program=None):
             if not program.running():
                 return
             time.sleep(0.05)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def run(main):
+    """Runs a test script's main(PROGRAM) and exits with its status; a failed check is printed
+    as the test's failure."""
+    try:
+        sys.exit(main(sys.argv[1]))
+    except AssertionError as failure:
+        print("FAIL:", failure)
+        sys.exit(1)

@@ -5,10 +5,9 @@ pointer), Enter and Space held down across a switch, and Space pressed three tim
 Movimiento". Only a deliberate press of "Salir" ends the program.
 Usage: test_no_accidental_exit.py PROGRAM (inside tools/with_window_manager.sh)"""
 
-import sys
 import time
 
-from desktop import Program, geometry, xdotool
+from desktop import Program, geometry, run, xdotool
 
 # Centres of the buttons in their window's client area, in pixels (the layout is in twips, 15 a
 # pixel).
@@ -63,22 +62,15 @@ def main(program):
         time.sleep(PAUSE)
         expect(started, "title", "the second click of the double-click")
 
-        click(title, CONTINUAR)
-        simulation = expect(started, "simulation", "a click on Continuar")
-        # The focus is on "Regresar", which the click gave it.
-        time.sleep(PAUSE)
-        hold("Return")
-        expect(started, "title", "Enter held on Regresar")
-        time.sleep(PAUSE)
-        expect(started, "title", "Enter held across the switch")
-
-        click(title, CONTINUAR)
-        expect(started, "simulation", "a click on Continuar")
-        time.sleep(PAUSE)
-        hold("space")
-        expect(started, "title", "Space held on Regresar")
-        time.sleep(PAUSE)
-        expect(started, "title", "Space held across the switch")
+        # Each time, the focus is on "Regresar", which the click on it gave.
+        for key, name in (("Return", "Enter"), ("space", "Space")):
+            click(title, CONTINUAR)
+            expect(started, "simulation", "a click on Continuar")
+            time.sleep(PAUSE)
+            hold(key)
+            expect(started, "title", f"{name} held on Regresar")
+            time.sleep(PAUSE)
+            expect(started, "title", f"{name} held across the switch")
 
         click(title, CONTINUAR)
         expect(started, "simulation", "a click on Continuar")
@@ -106,8 +98,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1]))
-    except AssertionError as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run(main)

@@ -4,11 +4,9 @@ accessibility bus up, and everything is asked of it over the bus, as a reader as
 are pressed on the X server, as a student presses them.
 Usage: test_screen_reader.py PROGRAM (inside tools/with_accessibility_bus.sh)"""
 
-import sys
-
 import pyatspi
 
-from desktop import Program, close, xdotool
+from desktop import Program, check, close, run, xdotool
 from reader import (EventCounter, application, children, describe, find, focused, pump,
                     relation_targets, shown_frame, states, text_of, wait_for)
 
@@ -39,11 +37,6 @@ def expected_reading_order():
     order += [("push button", "Iniciar Movimiento"), ("push button", "Detener Movimiento"),
               ("push button", "Regresar"), ("image", "Pelota 1"), ("image", "Pelota 2")]
     return order
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def check_simulation_window(window):
@@ -175,8 +168,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1]))
-    except AssertionError as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run(main)
