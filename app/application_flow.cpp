@@ -23,20 +23,20 @@ void ApplicationFlow::start()
     connect(
         m_form2.get(), &Form2::switchToTitleWindow, this, &ApplicationFlow::switchToTitleWindow);
     connect(m_form2.get(), &Form2::programEnd, this, &ApplicationFlow::endProgram);
-    m_form2->showAsOnlyWindow();
+    show(m_form2.get());
 }
 
 // Plain show and hide, never a modal loop, so switching any number of times nests nothing.
 void ApplicationFlow::switchToTitleWindow()
 {
     m_form2->hide();
-    m_form1->showAsOnlyWindow();
+    show(m_form1.get());
 }
 
 void ApplicationFlow::switchToSimulationWindow()
 {
     m_form1->hide();
-    m_form2->showAsOnlyWindow();
+    show(m_form2.get());
 }
 
 // Hiding sends no close event, so the other window's close handler never runs; the windows
@@ -47,4 +47,11 @@ void ApplicationFlow::endProgram()
     m_form1->hide();
     QCoreApplication::exit(0);
     emit ended();
+}
+
+// The guard learns of each window shown, so that nothing begun on the one before acts on it.
+void ApplicationFlow::show(window::FormWindow *window)
+{
+    window->showAsOnlyWindow();
+    m_switchGuard.windowShown(window);
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "window/switch_guard.h"
+
 #include <QObject>
 
 #include <memory>
 
 class Form1;
+namespace window {
+class FormWindow;
+}
 class Form2;
 
 // The program's two windows and the way between them: it opens on the simulation window,
 // "Regresar" and "Continuar" swap the two, and "Salir" or closing either window ends it.
-// Each window is created once, at the start, and afterwards only hidden and shown again.
+// Each window is created once, at the start, and afterwards only hidden and shown again. The
+// flow owns the guard that keeps input meant for one window from acting on the next.
 class ApplicationFlow final : public QObject
 {
     Q_OBJECT
@@ -34,6 +40,9 @@ private:
     void switchToSimulationWindow();
     void endProgram();
 
+    void show(window::FormWindow *window);
+
+    window::SwitchGuard m_switchGuard;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
 };

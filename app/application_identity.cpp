@@ -1,7 +1,8 @@
 #include "app/application_identity.h"
 
-#include "app/version.h"
+#include "accessibility/accessibility.h"
 #include "assets/pictures.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -11,4 +12,5 @@ void describeApplication()
     QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("rotelia"));
     QApplication::setWindowIcon(assets::programIcon());
+    accessibility::installAccessibility();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-/// tells Qt and the desktop who the program is: its name, version, desktop entry and icon;
-/// called once, right after the QApplication is made
+/// tells Qt, the desktop and its screen readers who the program is: its name, version, desktop
+/// entry and icon, and how its windows and controls read; called right after the QApplication is
+/// made, before any window
 void describeApplication();

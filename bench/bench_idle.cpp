@@ -2,8 +2,8 @@
 // timer events per second while idle before any run and after a run, and resident memory
 // after 10 and after 10,000 round trips through "Regresar" and "Continuar".
 #include "app/application_flow.h"
+#include "child_control.h"
 #include "simulation_window/form2.h"
-#include "tests/child_control.h"
 #include "title_window/form1.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // Every slider at its maximum: A = 360, B = 100, C = 10 for both bodies, final time 1000.
 #include "app/application_flow.h"
 #include "bench_stats.h"
-#include "platform/interval_timer.h"
+#include "child_control.h"
+#include "controls/interval_timer.h"
 #include "simulation_window/form2.h"
-#include "tests/child_control.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,7 +30,7 @@ void tickHandler(Form2 *form)
 {
     // The real timer is switched off so that only these ticks arrive, each one delivered to
     // the handler the timer runs; the clock stops at the 10,001st, which ends the run.
-    auto *timer = child<platform::IntervalTimer>(form, "Timer1");
+    auto *timer = child<controls::IntervalTimer>(form, "Timer1");
     QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton);
     timer->setEnabled(false);
     Samples samples;
@@ -58,8 +58,8 @@ void realRun(Form2 *form)
     Samples intervals;
     QElapsedTimer sinceTick;
     int ticks = 0;
-    QObject::connect(child<platform::IntervalTimer>(form, "Timer1"),
-        &platform::IntervalTimer::timeout, form, [&] {
+    QObject::connect(child<controls::IntervalTimer>(form, "Timer1"),
+        &controls::IntervalTimer::timeout, form, [&] {
             if (ticks++ > 0)
                 intervals.add(sinceTick.nsecsElapsed() / 1e6);
             sinceTick.start();

@@ -1,6 +1,6 @@
 #include "model/kinematics.h"
 
-#include "model/pi.h"
+#include "pi.h"
 
 namespace model {
 
@@ -9,15 +9,17 @@ namespace model {
 // the slider put it.
 double bodyAngle(int A, int B, int C, double t)
 {
-    const double a = (A * pi) / 180;
-    const double b = ((t * pi) * (B / 10.0)) / 180;
-    const double c = (((t * t) * pi) * (C / 100.0)) / 360;
+    const double a = ((A / double(angleDivisor)) * pi) / 180;
+    const double b = ((t * pi) * (B / double(velocityDivisor))) / 180;
+    const double c = (((t * t) * pi) * (C / double(accelerationDivisor))) / 360;
     return (a + b) + c;
 }
 
+// Half of the acceleration times t squared: dividing by twice the divisor is exact.
 double displacementValue(int A, int B, int C, double t)
 {
-    return (A + t * (B / 10.0)) + (t * t) * (C / 200.0);
+    return (A / double(angleDivisor) + t * (B / double(velocityDivisor)))
+        + (t * t) * (C / (2.0 * accelerationDivisor));
 }
 
 bool runContinues(double t, int F)
@@ -29,7 +31,7 @@ bool runContinues(double t, int F)
 // sum decides on which tick a run ends (a final time of 2 gives 20 ticks, not 21).
 double nextTime(double t)
 {
-    return t + 0.1;
+    return t + timeStep;
 }
 
 } // namespace model

@@ -6,8 +6,19 @@
 // squared (0..10). t is the simulation time in time units.
 namespace model {
 
+/// what each slider's position is divided by to give its quantity: degrees, tenths of a degree
+/// per time unit, hundredths of a degree per time unit squared; the final time is the position
+inline constexpr int angleDivisor = 1;
+inline constexpr int velocityDivisor = 10;
+inline constexpr int accelerationDivisor = 100;
+inline constexpr int finalTimeDivisor = 1;
+
 /// time units; every run starts here
 inline constexpr double startTime = 0.0;
+
+/// time units; what the simulation time grows by at each tick of a run, whatever the tick's
+/// length in real time
+inline constexpr double timeStep = 0.1;
 
 /// radians, for the circle projection
 double bodyAngle(int A, int B, int C, double t);

@@ -1,6 +1,6 @@
 #include "model/projection.h"
 
-#include "model/pi.h"
+#include "pi.h"
 
 #include <cmath>
 

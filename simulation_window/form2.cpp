@@ -1,19 +1,27 @@
 #include "simulation_window/form2.h"
 
 #include "assets/pictures.h"
+#include "controls/interval_timer.h"
+#include "controls/picture_box.h"
+#include "controls/push_button.h"
+#include "controls/readout.h"
+#include "controls/scroll_bar.h"
 #include "display/number_forms.h"
 #include "model/kinematics.h"
 #include "model/projection.h"
-#include "platform/interval_timer.h"
-#include "platform/picture_box.h"
-#include "platform/push_button.h"
-#include "platform/readout.h"
-#include "platform/scroll_bar.h"
 
 #include <QCloseEvent>
 
-using platform::IntervalTimer;
-using platform::ScrollBar;
+using controls::IntervalTimer;
+using controls::ScrollBar;
+
+namespace {
+
+/// milliseconds between ticks of a run; each tick is one step of the simulation clock
+/// (model::timeStep)
+constexpr int tickMilliseconds = 10;
+
+} // namespace
 
 Form2::Form2(std::function<float()> referenceLength)
     : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de simulación"),
@@ -51,9 +59,9 @@ void Form2::Form_Load()
     placeAtRest(m_body2);
     Command2->setEnabled(false);
     const QString zero = display::integerForm(0);
-    for (platform::Readout *readout :
+    for (controls::Readout *readout :
         {Label8, Label9, Label10, Label11, Label12, Label13, Label14, Label17, Label18, Label20})
-        readout->setText(zero);
+        readout->showValue(zero);
 }
 
 void Form2::HScroll1_Change()
@@ -88,7 +96,7 @@ void Form2::HScroll6_Change()
 
 void Form2::HScroll7_Change()
 {
-    Label14->setText(display::integerForm(HScroll7->value()));
+    Label14->showValue(display::integerForm(HScroll7->value()));
 }
 
 // "Iniciar Movimiento". The timer is armed before the time is reset; that is safe because
@@ -97,7 +105,7 @@ void Form2::HScroll7_Change()
 void Form2::Command1_Click()
 {
     Timer1->setEnabled(true);
-    Timer1->setInterval(10);
+    Timer1->setInterval(tickMilliseconds);
     m_time = model::startTime;
     lockSliders(m_body1, true);
     lockSliders(m_body2, true);
@@ -110,8 +118,8 @@ void Form2::Command1_Click()
         Command2->setFocus();
     quietRunReadouts(true);
     const QString zero = display::groupedWholeForm(0);
-    Label17->setText(zero);
-    Label18->setText(zero);
+    Label17->showValue(zero);
+    Label18->showValue(zero);
 }
 
 // "Detener Movimiento": everything stays where the last tick left it.
@@ -136,11 +144,11 @@ void Form2::Timer1_Timer()
         endRun();
         return;
     }
-    Label20->setText(display::groupedWholeForm(m_time));
+    Label20->showValue(display::groupedWholeForm(m_time));
     for (const BodyControls *body : {&m_body1, &m_body2})
         placeBall(*body, bodyAngle(*body));
     for (const BodyControls *body : {&m_body1, &m_body2})
-        body->displacementReadout->setText(display::groupedWholeForm(displacementValue(*body)));
+        body->displacementReadout->showValue(display::groupedWholeForm(displacementValue(*body)));
     m_time = model::nextTime(m_time);
 }
 
@@ -148,18 +156,18 @@ void Form2::Timer1_Timer()
 // where the ball will start.
 void Form2::showAngle(const BodyControls &body)
 {
-    body.angleReadout->setText(display::integerForm(body.angle->value()));
+    body.angleReadout->showValue(display::integerForm(body.angle->value()));
     placeBall(body, model::sliderAngle(body.angle->value()));
 }
 
 void Form2::showVelocity(const BodyControls &body)
 {
-    body.velocityReadout->setText(display::generalForm(body.velocity->shownValue()));
+    body.velocityReadout->showValue(display::generalForm(body.velocity->shownValue()));
 }
 
 void Form2::showAcceleration(const BodyControls &body)
 {
-    body.accelerationReadout->setText(display::generalForm(body.acceleration->shownValue()));
+    body.accelerationReadout->showValue(display::generalForm(body.acceleration->shownValue()));
 }
 
 // The reference length is fetched afresh for every placement, so resizing the title window
@@ -203,7 +211,7 @@ void Form2::endRun()
 // the run is over.
 void Form2::quietRunReadouts(bool quiet)
 {
-    for (platform::Readout *readout : {Label20, Label17, Label18})
+    for (controls::Readout *readout : {Label20, Label17, Label18})
         readout->setQuiet(quiet);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/form_window.h"
-#include "platform/forward.h"
+#include "controls/forward.h"
+#include "window/form_window.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ struct BallPlace;
 
 // The simulation window: seven sliders with their readouts on the left, two balls circling
 // two pairs of axes on the right, and the buttons that start, stop and leave a run.
-class Form2 final : public platform::FormWindow
+class Form2 final : public window::FormWindow
 {
     Q_OBJECT
 
@@ -35,14 +35,14 @@ private:
     struct BodyControls
     {
         model::Body body;
-        platform::ScrollBar *angle;
-        platform::ScrollBar *velocity;
-        platform::ScrollBar *acceleration;
-        platform::Readout *angleReadout;
-        platform::Readout *velocityReadout;
-        platform::Readout *accelerationReadout;
-        platform::Readout *displacementReadout;
-        platform::PictureBox *ball;
+        controls::ScrollBar *angle;
+        controls::ScrollBar *velocity;
+        controls::ScrollBar *acceleration;
+        controls::Readout *angleReadout;
+        controls::Readout *velocityReadout;
+        controls::Readout *accelerationReadout;
+        controls::Readout *displacementReadout;
+        controls::PictureBox *ball;
     };
 
     void createControls();
@@ -76,45 +76,45 @@ private:
     /// degrees, from the positions the body's sliders have now
     double displacementValue(const BodyControls &body) const;
 
-    platform::Label *Label1;
-    platform::Label *Label2;
-    platform::Label *Label3;
-    platform::Label *Label4;
-    platform::Label *Label5;
-    platform::Label *Label6;
-    platform::Label *Label7;
-    platform::Readout *Label8;
-    platform::Readout *Label9;
-    platform::Readout *Label10;
-    platform::Readout *Label11;
-    platform::Readout *Label12;
-    platform::Readout *Label13;
-    platform::Readout *Label14;
-    platform::Label *Label15;
-    platform::Label *Label16;
-    platform::Readout *Label17;
-    platform::Readout *Label18;
-    platform::Label *Label19;
-    platform::Readout *Label20;
-    platform::ScrollBar *HScroll1;
-    platform::ScrollBar *HScroll2;
-    platform::ScrollBar *HScroll3;
-    platform::ScrollBar *HScroll4;
-    platform::ScrollBar *HScroll5;
-    platform::ScrollBar *HScroll6;
-    platform::ScrollBar *HScroll7;
-    platform::PushButton *Command1;
-    platform::PushButton *Command2;
-    platform::PushButton *Command3;
-    platform::LineControl *Line1;
-    platform::LineControl *Line2;
-    platform::LineControl *Line3;
-    platform::LineControl *Line4;
-    platform::LineControl *Line5;
-    platform::LineControl *Line6;
-    platform::PictureBox *Pelota1;
-    platform::PictureBox *Pelota2;
-    platform::IntervalTimer *Timer1;
+    controls::Caption *Label1;
+    controls::Caption *Label2;
+    controls::Caption *Label3;
+    controls::Caption *Label4;
+    controls::Caption *Label5;
+    controls::Caption *Label6;
+    controls::Caption *Label7;
+    controls::Readout *Label8;
+    controls::Readout *Label9;
+    controls::Readout *Label10;
+    controls::Readout *Label11;
+    controls::Readout *Label12;
+    controls::Readout *Label13;
+    controls::Readout *Label14;
+    controls::Caption *Label15;
+    controls::Caption *Label16;
+    controls::Readout *Label17;
+    controls::Readout *Label18;
+    controls::Caption *Label19;
+    controls::Readout *Label20;
+    controls::ScrollBar *HScroll1;
+    controls::ScrollBar *HScroll2;
+    controls::ScrollBar *HScroll3;
+    controls::ScrollBar *HScroll4;
+    controls::ScrollBar *HScroll5;
+    controls::ScrollBar *HScroll6;
+    controls::ScrollBar *HScroll7;
+    controls::PushButton *Command1;
+    controls::PushButton *Command2;
+    controls::PushButton *Command3;
+    controls::LineControl *Line1;
+    controls::LineControl *Line2;
+    controls::LineControl *Line3;
+    controls::LineControl *Line4;
+    controls::LineControl *Line5;
+    controls::LineControl *Line6;
+    controls::PictureBox *Pelota1;
+    controls::PictureBox *Pelota2;
+    controls::IntervalTimer *Timer1;
 
     BodyControls m_body1 {};
     BodyControls m_body2 {};

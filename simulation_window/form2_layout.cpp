@@ -1,18 +1,20 @@
 #include "simulation_window/form2.h"
 
 #include "assets/pictures.h"
+#include "controls/caption.h"
+#include "controls/controls.h"
+#include "controls/interval_timer.h"
+#include "controls/line_control.h"
+#include "controls/picture_box.h"
+#include "controls/push_button.h"
+#include "controls/readout.h"
+#include "controls/scroll_bar.h"
+#include "model/kinematics.h"
 #include "model/projection.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/interval_timer.h"
-#include "platform/label.h"
-#include "platform/line_control.h"
-#include "platform/picture_box.h"
-#include "platform/push_button.h"
-#include "platform/readout.h"
-#include "platform/scroll_bar.h"
+#include "reference_frame/fonts.h"
 
-using namespace platform;
+using namespace controls;
+using reference_frame::formFont;
 
 namespace {
 
@@ -42,10 +44,10 @@ void Form2::createControls()
         return makeCaption(this, name, rect, utf8(text), captionFont, Qt::AlignHCenter);
     };
     const auto slider = [&](const char *name, TwipRect rect, int maximum, int largeChange,
-                            int valueDivisor, Label *beside) {
+                            int valueDivisor, Caption *beside) {
         return makeSlider(this, name, rect, maximum, largeChange, valueDivisor, beside);
     };
-    const auto readout = [&](const char *name, TwipRect rect, Label *beside) {
+    const auto readout = [&](const char *name, TwipRect rect, Caption *beside) {
         return makeReadout(this, name, rect, readoutFont, beside);
     };
     const auto button = [&](const char *name, TwipRect rect, const char *text) {
@@ -67,13 +69,15 @@ void Form2::createControls()
 
     // The sliders, each with its maximum, its large change and what its position is divided by
     // for its readout, named after the caption beside it.
-    HScroll1 = slider("HScroll1", {3120, 120, 1095, 255}, 360, 5, 1, Label1);
-    HScroll2 = slider("HScroll2", {3120, 840, 1095, 255}, 100, 5, 10, Label2);
-    HScroll3 = slider("HScroll3", {3120, 1440, 1095, 255}, 10, 2, 100, Label3);
-    HScroll4 = slider("HScroll4", {3120, 2160, 1095, 255}, 360, 5, 1, Label4);
-    HScroll5 = slider("HScroll5", {3120, 2880, 1095, 255}, 100, 5, 10, Label5);
-    HScroll6 = slider("HScroll6", {3120, 3480, 1095, 255}, 10, 2, 100, Label6);
-    HScroll7 = slider("HScroll7", {3120, 4200, 1095, 255}, 1000, 20, 1, Label7);
+    using model::accelerationDivisor, model::angleDivisor, model::finalTimeDivisor,
+        model::velocityDivisor;
+    HScroll1 = slider("HScroll1", {3120, 120, 1095, 255}, 360, 5, angleDivisor, Label1);
+    HScroll2 = slider("HScroll2", {3120, 840, 1095, 255}, 100, 5, velocityDivisor, Label2);
+    HScroll3 = slider("HScroll3", {3120, 1440, 1095, 255}, 10, 2, accelerationDivisor, Label3);
+    HScroll4 = slider("HScroll4", {3120, 2160, 1095, 255}, 360, 5, angleDivisor, Label4);
+    HScroll5 = slider("HScroll5", {3120, 2880, 1095, 255}, 100, 5, velocityDivisor, Label5);
+    HScroll6 = slider("HScroll6", {3120, 3480, 1095, 255}, 10, 2, accelerationDivisor, Label6);
+    HScroll7 = slider("HScroll7", {3120, 4200, 1095, 255}, 1000, 20, finalTimeDivisor, Label7);
 
     // The readouts, each beside its caption.
     Label8 = readout("Label8", {4560, 120, 975, 255}, Label1);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/label.h"
-#include "platform/twips.h"
+#include "controls/text_box.h"
+#include "reference_frame/twips.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,12 +16,12 @@
 /// twips
 inline QRect twipGeometry(const QWidget *widget)
 {
-    const platform::TwipRect r = platform::twipRect(widget->geometry());
+    const reference_frame::TwipRect r = reference_frame::twipRect(widget->geometry());
     return {r.left, r.top, r.width, r.height};
 }
 
 /// how many lines the label's text takes as it is drawn
-inline int linesDrawn(const platform::Label *label)
+inline int linesDrawn(const controls::TextBox *label)
 {
     const QFontMetrics metrics(label->font());
     const QRect drawn = metrics.boundingRect(
@@ -29,7 +29,7 @@ inline int linesDrawn(const platform::Label *label)
     return (drawn.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing();
 }
 
-inline bool textFitsItsBox(const platform::Label *label)
+inline bool textFitsItsBox(const controls::TextBox *label)
 {
     const QFontMetrics metrics(label->font());
     const QRect box = label->textRect();

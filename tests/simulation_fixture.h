@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/application_flow.h"
+#include "app/application_identity.h"
 #include "child_control.h"
-#include "platform/interval_timer.h"
-#include "platform/picture_box.h"
+#include "controls/interval_timer.h"
+#include "controls/picture_box.h"
+#include "controls/text_box.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -18,8 +19,10 @@
 class SimulationFixture
 {
 public:
-    SimulationFixture() : flow(std::make_unique<ApplicationFlow>())
+    SimulationFixture()
     {
+        describeApplication();
+        flow = std::make_unique<ApplicationFlow>();
         flow->start();
         form = flow->simulationWindow();
         title = flow->titleWindow();
@@ -33,8 +36,8 @@ public:
         return ::child<Control>(form, name);
     }
     QScrollBar *slider(const char *name) const { return child<QScrollBar>(name); }
-    QString text(const char *readout) const { return child<QLabel>(readout)->text(); }
-    platform::IntervalTimer *timer() const { return child<platform::IntervalTimer>("Timer1"); }
+    QString text(const char *readout) const { return child<controls::TextBox>(readout)->text(); }
+    controls::IntervalTimer *timer() const { return child<controls::IntervalTimer>("Timer1"); }
 
     /// twips, as the title window reports it now
     float referenceLength() const { return title->outerHeightTwips(); }
@@ -85,8 +88,8 @@ struct Shown
 
     static Shown of(const SimulationFixture &app)
     {
-        const auto *ball1 = app.child<platform::PictureBox>("Pelota1");
-        const auto *ball2 = app.child<platform::PictureBox>("Pelota2");
+        const auto *ball1 = app.child<controls::PictureBox>("Pelota1");
+        const auto *ball2 = app.child<controls::PictureBox>("Pelota2");
         return {app.text("Label20"), app.text("Label17"), app.text("Label18"), ball1->left(),
             ball1->top(), ball2->left(), ball2->top()};
     }

@@ -1,6 +1,6 @@
+#include "controls/readout.h"
 #include "exact_compare.h"
 #include "model/projection.h"
-#include "platform/readout.h"
 #include "simulation_fixture.h"
 
 #include <QAccessible>
@@ -69,7 +69,7 @@ void tst_Accessibility::valueSetByAReaderIsOneCommittedChange()
     COMPARE_EXACT(reader->currentValue().toDouble(), reported);
     // The change is the Change of a key press: the angle sliders move their ball.
     if (slider == QLatin1String("HScroll4")) {
-        const auto *ball = m_app->child<platform::PictureBox>("Pelota2");
+        const auto *ball = m_app->child<controls::PictureBox>("Pelota2");
         const model::BallPlace place = model::ballPlace(
             model::Body::Two, model::sliderAngle(position), m_app->referenceLength());
         COMPARE_EXACT(ball->left(), place.left);

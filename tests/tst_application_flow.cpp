@@ -1,13 +1,13 @@
 #include "app/application_flow.h"
 #include "child_control.h"
-#include "platform/interval_timer.h"
+#include "controls/interval_timer.h"
+#include "controls/text_box.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
 #include "window_activation.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -110,7 +110,7 @@ void tst_ApplicationFlow::returnAndContinue()
     finalTime->setFocus();
     QTest::keyClick(finalTime, Qt::Key_PageDown);
     const int position = finalTime->value();
-    const QString readout = child<QLabel>(m_form2, "Label14")->text();
+    const QString readout = child<controls::TextBox>(m_form2, "Label14")->text();
 
     switchToTitle();
     QVERIFY(!m_form2->isVisible());
@@ -123,7 +123,7 @@ void tst_ApplicationFlow::returnAndContinue()
     QVERIFY(m_form2->isVisible());
     QVERIFY(shownAsTheOneWindow(m_form2));
     QCOMPARE(finalTime->value(), position);
-    QCOMPARE(child<QLabel>(m_form2, "Label14")->text(), readout);
+    QCOMPARE(child<controls::TextBox>(m_form2, "Label14")->text(), readout);
     QVERIFY(child<QPushButton>(m_form2, "Command1")->isEnabled());
     QVERIFY(!child<QPushButton>(m_form2, "Command2")->isEnabled());
     QCOMPARE(m_flow->titleWindow(), m_form1);
@@ -201,9 +201,9 @@ void tst_ApplicationFlow::programEnds()
 
 void tst_ApplicationFlow::closingTheSimulationWindowStopsItsTimer()
 {
-    auto *timer = child<platform::IntervalTimer>(m_form2, "Timer1");
+    auto *timer = child<controls::IntervalTimer>(m_form2, "Timer1");
     timer->setInterval(10);
-    QSignalSpy ticks(timer, &platform::IntervalTimer::timeout);
+    QSignalSpy ticks(timer, &controls::IntervalTimer::timeout);
     QVERIFY(ticks.wait(1000));
     QCOMPARE(runUntilEnd([this] { m_form2->close(); }), 0);
     QVERIFY(!timer->isEnabled());

@@ -1,6 +1,6 @@
 #include "child_control.h"
+#include "controls/caption.h"
 #include "layout_checks.h"
-#include "platform/label.h"
 #include "title_window/form1.h"
 
 #include <QLabel>
@@ -52,10 +52,10 @@ void tst_Branding::cleanup()
 // By default no person and no institution: a credit to the project.
 void tst_Branding::institutionAndAuthor()
 {
-    QCOMPARE(child<platform::Label>(m_form, "Label1")->text(),
+    QCOMPARE(child<controls::Caption>(m_form, "Label1")->text(),
         expected("ROTELIA_EXPECTED_INSTITUTION",
             QString::fromUtf8("Proyecto Rotelia\nSoftware libre para la física")));
-    QCOMPARE(child<platform::Label>(m_form, "Label3")->text(),
+    QCOMPARE(child<controls::Caption>(m_form, "Label3")->text(),
         expected("ROTELIA_EXPECTED_AUTHOR", QStringLiteral("Equipo de Rotelia")));
 }
 
@@ -75,7 +75,7 @@ void tst_Branding::logo()
 void tst_Branding::textsFitTheirBoxes()
 {
     for (const char *name : {"Label1", "Label3"}) {
-        auto *label = child<platform::Label>(m_form, name);
+        auto *label = child<controls::Caption>(m_form, name);
         QVERIFY2(textFitsItsBox(label), qPrintable(label->text()));
     }
 }

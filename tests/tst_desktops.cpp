@@ -1,9 +1,9 @@
+#include "controls/picture.h"
+#include "controls/picture_box.h"
+#include "controls/readout.h"
 #include "dark_palette.h"
 #include "layout_checks.h"
-#include "platform/contrast.h"
-#include "platform/picture.h"
-#include "platform/picture_box.h"
-#include "platform/readout.h"
+#include "look/contrast.h"
 #include "simulation_fixture.h"
 #include "window_activation.h"
 
@@ -98,7 +98,7 @@ void tst_Desktops::windowsOpenOnTheScreen()
 
 void tst_Desktops::ballMatchesTheScreenDensity()
 {
-    auto *ball = m_app->child<platform::PictureBox>("Pelota1");
+    auto *ball = m_app->child<controls::PictureBox>("Pelota1");
     const qreal ratio = ball->devicePixelRatioF();
     const QPixmap &shown = ball->pictureFor(ratio);
     QCOMPARE(ball->size(), QSize(28, 28));
@@ -119,31 +119,30 @@ void tst_Desktops::readableOnADarkTheme()
     setDesktopPalette(darkPalette());
     m_app->setSlider("HScroll7", 8);
     for (const char *name : {"Label14", "Label20"}) {
-        auto *readout = m_app->child<platform::Readout>(name);
+        auto *readout = m_app->child<controls::Readout>(name);
         QCOMPARE(readout->backgroundColour(), QColor(Qt::white));
-        QVERIFY2(platform::contrastRatio(readout->textColour(), Qt::white) >= 4.5, name);
+        QVERIFY2(look::contrastRatio(readout->textColour(), Qt::white) >= 4.5, name);
         // What the screen shows: dark digits on the white ground.
         const auto [darkest, lightest] = extremes(m_app->form, readout);
-        QVERIFY2(platform::contrastRatio(darkest, lightest) >= 4.5, name);
+        QVERIFY2(look::contrastRatio(darkest, lightest) >= 4.5, name);
     }
     // The captions keep the desktop's own light text on its dark face.
-    auto *caption = m_app->child<platform::Label>("Label7");
+    auto *caption = m_app->child<controls::Caption>("Label7");
     QCOMPARE(caption->textColour(), darkPalette().color(QPalette::ButtonText));
     // The title's blue gives way to a light blue that stands out from the dark face.
-    auto *title = child<platform::Label>(m_app->title, "Label2");
+    auto *title = child<controls::Caption>(m_app->title, "Label2");
     QVERIFY(title->textColour() != QColor(0, 0, 255));
-    QVERIFY(
-        platform::contrastRatio(title->textColour(), darkPalette().color(QPalette::Button)) >= 3);
+    QVERIFY(look::contrastRatio(title->textColour(), darkPalette().color(QPalette::Button)) >= 3);
 }
 
 void tst_Desktops::followsAThemeChangedWhileShown()
 {
-    auto *readout = m_app->child<platform::Readout>("Label14");
+    auto *readout = m_app->child<controls::Readout>("Label14");
     const QColor onLightTheme = readout->textColour();
     QCOMPARE(onLightTheme, QApplication::palette().color(QPalette::ButtonText));
     setDesktopPalette(darkPalette());
     QCOMPARE(readout->textColour(), QColor(Qt::black));
-    QCOMPARE(m_app->child<platform::Label>("Label7")->textColour(),
+    QCOMPARE(m_app->child<controls::Caption>("Label7")->textColour(),
         darkPalette().color(QPalette::ButtonText));
     setDesktopPalette(QPalette());
     QCOMPARE(readout->textColour(), onLightTheme);

@@ -1,8 +1,10 @@
 #include "child_control.h"
+#include "controls/caption.h"
+#include "controls/push_button.h"
 #include "layout_checks.h"
-#include "platform/push_button.h"
 #include "title_window/form1.h"
 
+#include <QLabel>
 #include <QTest>
 
 class tst_Form1Layout : public QObject
@@ -69,7 +71,7 @@ void tst_Form1Layout::texts()
     QFETCH(QColor, colour);
     QFETCH(QString, text);
     auto *label
-        = m_form->findChild<platform::Label *>(QString::fromLatin1(QTest::currentDataTag()));
+        = m_form->findChild<controls::Caption *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(label);
     QCOMPARE(twipGeometry(label), twips);
     QVERIFY(!label->text().isEmpty());
@@ -97,7 +99,7 @@ void tst_Form1Layout::buttons()
     QFETCH(QRect, twips);
     QFETCH(QString, caption);
     auto *button
-        = m_form->findChild<platform::PushButton *>(QString::fromLatin1(QTest::currentDataTag()));
+        = m_form->findChild<controls::PushButton *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(button);
     QCOMPARE(twipGeometry(button), twips);
     QCOMPARE(button->text(), caption);

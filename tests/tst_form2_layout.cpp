@@ -1,10 +1,11 @@
 #include "child_control.h"
+#include "controls/caption.h"
+#include "controls/interval_timer.h"
+#include "controls/line_control.h"
+#include "controls/picture_box.h"
+#include "controls/push_button.h"
+#include "controls/scroll_bar.h"
 #include "layout_checks.h"
-#include "platform/interval_timer.h"
-#include "platform/line_control.h"
-#include "platform/picture_box.h"
-#include "platform/push_button.h"
-#include "platform/scroll_bar.h"
 #include "scroll_bar_gestures.h"
 #include "simulation_window/form2.h"
 
@@ -148,7 +149,7 @@ void tst_Form2Layout::controls()
 
     const QPalette system = m_form->palette();
     if (kind == Kind::Caption || kind == Kind::Readout) {
-        auto *label = qobject_cast<platform::Label *>(control);
+        auto *label = qobject_cast<controls::TextBox *>(control);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
@@ -157,24 +158,24 @@ void tst_Form2Layout::controls()
     switch (kind) {
     case Kind::Caption:
         QCOMPARE(control->font().pixelSize(), 12); // 9 points
-        QCOMPARE(qobject_cast<platform::Label *>(control)->backgroundColour(),
+        QCOMPARE(qobject_cast<controls::Caption *>(control)->backgroundColour(),
             system.color(QPalette::Button));
-        QCOMPARE(qobject_cast<QLabel *>(control)->frameShape(), QFrame::NoFrame);
+        QCOMPARE(qobject_cast<QFrame *>(control)->frameShape(), QFrame::NoFrame);
         break;
     case Kind::Readout:
         QCOMPARE(control->font().pixelSize(), 11); // 8.25 points
         QCOMPARE(
-            qobject_cast<platform::Label *>(control)->backgroundColour(), QColor(255, 255, 255));
-        QCOMPARE(qobject_cast<QLabel *>(control)->frameShape(), QFrame::Panel);
-        QCOMPARE(qobject_cast<QLabel *>(control)->frameShadow(), QFrame::Sunken);
+            qobject_cast<controls::TextBox *>(control)->backgroundColour(), QColor(255, 255, 255));
+        QCOMPARE(qobject_cast<QFrame *>(control)->frameShape(), QFrame::Panel);
+        QCOMPARE(qobject_cast<QFrame *>(control)->frameShadow(), QFrame::Sunken);
         break;
     case Kind::Slider:
-        QVERIFY(qobject_cast<platform::ScrollBar *>(control));
+        QVERIFY(qobject_cast<controls::ScrollBar *>(control));
         QCOMPARE(qobject_cast<QScrollBar *>(control)->orientation(), Qt::Horizontal);
         QVERIFY(control->isEnabled());
         break;
     case Kind::Button: {
-        auto *push = qobject_cast<platform::PushButton *>(control);
+        auto *push = qobject_cast<controls::PushButton *>(control);
         QVERIFY(push);
         QCOMPARE(push->text(), text);
         QCOMPARE(control->font().pixelSize(), 13); // 9.75 points
@@ -190,7 +191,7 @@ void tst_Form2Layout::controls()
 
 void tst_Form2Layout::captionsFitTheirBoxes()
 {
-    for (auto *label : m_form->findChildren<platform::Label *>()) {
+    for (auto *label : m_form->findChildren<controls::TextBox *>()) {
         if (label->text().isEmpty())
             continue;
         const bool twoLines = label->objectName() == QLatin1String("Label1")
@@ -217,7 +218,7 @@ void tst_Form2Layout::lines()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     auto *line
-        = m_form->findChild<platform::LineControl *>(QString::fromLatin1(QTest::currentDataTag()));
+        = m_form->findChild<controls::LineControl *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(line);
     QCOMPARE(line->from(), from);
     QCOMPARE(line->to(), to);
@@ -231,8 +232,8 @@ void tst_Form2Layout::lines()
 
 void tst_Form2Layout::balls()
 {
-    auto *ball1 = child<platform::PictureBox>(m_form, "Pelota1");
-    auto *ball2 = child<platform::PictureBox>(m_form, "Pelota2");
+    auto *ball1 = child<controls::PictureBox>(m_form, "Pelota1");
+    auto *ball2 = child<controls::PictureBox>(m_form, "Pelota2");
     for (auto *ball : {ball1, ball2}) {
         QCOMPARE(ball->size(), QSize(28, 28));
         QCOMPARE(ball->focusPolicy(), Qt::StrongFocus);
@@ -243,7 +244,7 @@ void tst_Form2Layout::balls()
     // hides the end of the axis it lies on.
     const QColor face = m_form->palette().color(QPalette::Button);
     QCOMPARE(shownAt(m_form, ball1->geometry().topLeft()), face);
-    const QWidget *axis = child<platform::LineControl>(m_form, "Line4");
+    const QWidget *axis = child<controls::LineControl>(m_form, "Line4");
     const QPoint axisEnd(axis->geometry().right(), axis->y());
     QVERIFY(ball1->geometry().contains(axisEnd));
     QCOMPARE(m_form->childAt(axisEnd), ball1);
@@ -267,7 +268,7 @@ void tst_Form2Layout::sliders()
     QFETCH(int, maximum);
     QFETCH(int, largeChange);
     auto *bar
-        = m_form->findChild<platform::ScrollBar *>(QString::fromLatin1(QTest::currentDataTag()));
+        = m_form->findChild<controls::ScrollBar *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(bar);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(bar->minimum(), 0);
@@ -296,7 +297,7 @@ void tst_Form2Layout::sliders()
 
 void tst_Form2Layout::timerStartsSilent()
 {
-    auto *timer = child<platform::IntervalTimer>(m_form, "Timer1");
+    auto *timer = child<controls::IntervalTimer>(m_form, "Timer1");
     QVERIFY(timer->isEnabled());
     QCOMPARE(timer->interval(), 0);
     QVERIFY(!timer->isTicking());

@@ -48,7 +48,7 @@ void tst_ParameterPanel::cleanup()
 
 void tst_ParameterPanel::verifyBallAt(const char *ball, Body body, double theta)
 {
-    const auto *box = m_app->child<platform::PictureBox>(ball);
+    const auto *box = m_app->child<controls::PictureBox>(ball);
     const model::BallPlace place = model::ballPlace(body, theta, m_app->referenceLength());
     COMPARE_EXACT(box->left(), place.left);
     COMPARE_EXACT(box->top(), place.top);
@@ -56,7 +56,7 @@ void tst_ParameterPanel::verifyBallAt(const char *ball, Body body, double theta)
 
 QPointF tst_ParameterPanel::placeOf(const char *ball) const
 {
-    const auto *box = m_app->child<platform::PictureBox>(ball);
+    const auto *box = m_app->child<controls::PictureBox>(ball);
     return {box->left(), box->top()};
 }
 

@@ -56,7 +56,7 @@ QList<Shown> tst_RunControl::runToTheEnd()
 {
     QList<Shown> ticks;
     // Connected after the window's own handler, so it sees what each tick left.
-    const auto watcher = connect(m_app->timer(), &platform::IntervalTimer::timeout, this,
+    const auto watcher = connect(m_app->timer(), &controls::IntervalTimer::timeout, this,
         [&] { ticks.append(Shown::of(*m_app)); });
     m_app->start();
     (void)QTest::qWaitFor([this] { return !m_app->running(); }, 10000);
@@ -66,7 +66,7 @@ QList<Shown> tst_RunControl::runToTheEnd()
 
 void tst_RunControl::verifyBallAt(const char *ball, Body body, double theta)
 {
-    const auto *box = m_app->child<platform::PictureBox>(ball);
+    const auto *box = m_app->child<controls::PictureBox>(ball);
     const model::BallPlace place = model::ballPlace(body, theta, m_app->referenceLength());
     COMPARE_EXACT(box->left(), place.left);
     COMPARE_EXACT(box->top(), place.top);
@@ -75,8 +75,8 @@ void tst_RunControl::verifyBallAt(const char *ball, Body body, double theta)
 void tst_RunControl::loadedState()
 {
     const float H = m_app->referenceLength();
-    const auto *ball1 = m_app->child<platform::PictureBox>("Pelota1");
-    const auto *ball2 = m_app->child<platform::PictureBox>("Pelota2");
+    const auto *ball1 = m_app->child<controls::PictureBox>("Pelota1");
+    const auto *ball2 = m_app->child<controls::PictureBox>("Pelota2");
     COMPARE_EXACT(ball1->left(), model::restPlace(Body::One, H).left);
     COMPARE_EXACT(ball1->top(), model::restPlace(Body::One, H).top);
     COMPARE_EXACT(ball2->left(), model::restPlace(Body::Two, H).left);
@@ -193,7 +193,7 @@ void tst_RunControl::stopFreezesEverything()
     m_app->setSlider("HScroll5", 60);
     m_app->setSlider("HScroll7", 100);
     m_app->start();
-    QSignalSpy ticks(m_app->timer(), &platform::IntervalTimer::timeout);
+    QSignalSpy ticks(m_app->timer(), &controls::IntervalTimer::timeout);
     QTRY_VERIFY(ticks.count() >= 5);
     m_app->stop();
     const Shown stopped = Shown::of(*m_app);
@@ -237,7 +237,7 @@ void tst_RunControl::returnDuringARunStopsIt()
     m_app->setSlider("HScroll2", 30);
     m_app->setSlider("HScroll7", 100);
     m_app->start();
-    QSignalSpy ticks(m_app->timer(), &platform::IntervalTimer::timeout);
+    QSignalSpy ticks(m_app->timer(), &controls::IntervalTimer::timeout);
     QTRY_VERIFY(ticks.count() >= 3);
     m_app->back();
     const Shown left = Shown::of(*m_app);
@@ -258,7 +258,7 @@ void tst_RunControl::closingDuringARunStopsTheTicks()
 {
     m_app->setSlider("HScroll7", 100);
     m_app->start();
-    QSignalSpy ticks(m_app->timer(), &platform::IntervalTimer::timeout);
+    QSignalSpy ticks(m_app->timer(), &controls::IntervalTimer::timeout);
     QTRY_VERIFY(ticks.count() >= 2);
     m_app->form->close();
     QVERIFY(!m_app->timer()->isTicking());

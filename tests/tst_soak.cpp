@@ -49,9 +49,9 @@ private:
         std::array<QPushButton *, 3> buttons; // Command1 to Command3
         QPushButton *salir;
         QPushButton *continuar;
-        platform::PictureBox *ball1;
-        platform::PictureBox *ball2;
-        platform::IntervalTimer *timer;
+        controls::PictureBox *ball1;
+        controls::PictureBox *ball2;
+        controls::IntervalTimer *timer;
     };
 
     void startProgram();
@@ -85,8 +85,8 @@ tst_Soak::Controls::Controls(const SimulationFixture &app)
           app.child<QPushButton>("Command3")},
       salir(child<QPushButton>(app.title, "Command1")),
       continuar(child<QPushButton>(app.title, "Command2")),
-      ball1(app.child<platform::PictureBox>("Pelota1")),
-      ball2(app.child<platform::PictureBox>("Pelota2")),
+      ball1(app.child<controls::PictureBox>("Pelota1")),
+      ball2(app.child<controls::PictureBox>("Pelota2")),
       timer(app.timer())
 { }
 
@@ -120,7 +120,7 @@ void tst_Soak::follow()
     const auto runEnded = [this] { m_expected.running = m_expected.timerEnabled = false; };
     connect(c.buttons[1], &QPushButton::clicked, this, runEnded);
     connect(c.buttons[2], &QPushButton::clicked, this, runEnded);
-    connect(c.timer, &platform::IntervalTimer::timeout, this, [this, &c] {
+    connect(c.timer, &controls::IntervalTimer::timeout, this, [this, &c] {
         Expected &e = m_expected;
         QVERIFY2(e.running, "a tick outside a run");
         if (e.t > c.sliders[6]->value()) {
@@ -360,7 +360,7 @@ QString tst_Soak::broken() const
     if (c.timer->isTicking() != e.running)
         return QStringLiteral("Timer1 ticks outside a run");
 
-    const auto misplaced = [](const platform::PictureBox *ball, model::BallPlace expected) {
+    const auto misplaced = [](const controls::PictureBox *ball, model::BallPlace expected) {
         if (ball->left() == expected.left && ball->top() == expected.top)
             return QString();
         return QStringLiteral("%1 at (%2, %3), expected (%4, %5)")

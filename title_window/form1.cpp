@@ -1,17 +1,19 @@
 #include "title_window/form1.h"
 
+#include "branding.h"
+
 #include "assets/pictures.h"
-#include "platform/contrast.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/label.h"
-#include "platform/picture.h"
-#include "platform/push_button.h"
-#include "title_window/branding.h"
+#include "controls/caption.h"
+#include "controls/controls.h"
+#include "controls/picture.h"
+#include "controls/push_button.h"
+#include "look/contrast.h"
+#include "reference_frame/fonts.h"
 
 #include <QCloseEvent>
 
-using namespace platform;
+using namespace controls;
+using reference_frame::formFont;
 
 namespace {
 
@@ -37,7 +39,7 @@ Form1::Form1()
     // Blue, unless the desktop's button face is so dark that blue would not stand out from it:
     // then a light blue, and on a face that neither stands out from, the desktop's text colour.
     Label2->setPreferredTextColours(
-        {QColor(0, 0, 255), QColor(120, 160, 255)}, platform::largeTextContrast);
+        {QColor(0, 0, 255), QColor(120, 160, 255)}, look::largeTextContrast);
     Label3 = makeCaption(this, "Label3", {3120, 5640, 4815, 615},
         QString::fromUtf8(branding::author), formFont(face, 18), centred);
 

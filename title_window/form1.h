@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/form_window.h"
-#include "platform/forward.h"
+#include "controls/forward.h"
+#include "window/form_window.h"
 
 // The title window: the maker's mark, the institution, the program's title and the author,
 // with "Salir" and "Continuar". Its outer height is the scale of the simulation window's
 // circles, so it exists, shown or hidden, while the simulation window does.
-class Form1 final : public platform::FormWindow
+class Form1 final : public window::FormWindow
 {
     Q_OBJECT
 
@@ -23,10 +23,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    platform::Picture *Image1;
-    platform::Label *Label1;
-    platform::Label *Label2;
-    platform::Label *Label3;
-    platform::PushButton *Command1;
-    platform::PushButton *Command2;
+    controls::Picture *Image1;
+    controls::Caption *Label1;
+    controls::Caption *Label2;
+    controls::Caption *Label3;
+    controls::PushButton *Command1;
+    controls::PushButton *Command2;
 };

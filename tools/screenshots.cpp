@@ -1,9 +1,9 @@
 // Shows the program's windows and saves what is on the screen, for the README and for
 // checking by eye that every caption fits its box. Run by tools/screenshots.sh under Xvfb.
 #include "app/application_flow.h"
+#include "child_control.h"
+#include "dark_palette.h"
 #include "simulation_window/form2.h"
-#include "tests/child_control.h"
-#include "tests/dark_palette.h"
 #include "title_window/form1.h"
 
 #include <QApplication>

@@ -1,0 +1,38 @@
+#include "accessibility/accessibility.h"
+
+#include "caption_accessible.h"
+#include "readout_accessible.h"
+#include "slider_accessible.h"
+#include "window_accessible.h"
+
+#include "controls/picture_box.h"
+
+namespace accessibility {
+
+namespace {
+
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    const QByteArray name = className.toLatin1();
+    if (name == window::FormWindow::staticMetaObject.className())
+        return new WindowAccessible(static_cast<window::FormWindow *>(object));
+    if (name == controls::Readout::staticMetaObject.className())
+        return new ReadoutAccessible(static_cast<controls::Readout *>(object));
+    if (name == controls::Caption::staticMetaObject.className())
+        return new CaptionAccessible(static_cast<controls::Caption *>(object));
+    if (name == controls::ScrollBar::staticMetaObject.className())
+        return new SliderAccessible(static_cast<controls::ScrollBar *>(object));
+    if (name == controls::PictureBox::staticMetaObject.className())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace accessibility

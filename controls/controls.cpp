@@ -1,0 +1,63 @@
+#include "controls/controls.h"
+
+#include "controls/caption.h"
+#include "controls/line_control.h"
+#include "controls/picture_box.h"
+#include "controls/push_button.h"
+#include "controls/readout.h"
+#include "controls/scroll_bar.h"
+
+namespace controls {
+
+Caption *makeCaption(QWidget *form, const char *name, TwipRect rect, const QString &text,
+    const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = placeControl(new Caption(text, alignment, form), name, rect);
+    label->setFont(font);
+    return label;
+}
+
+Readout *makeReadout(
+    QWidget *form, const char *name, TwipRect rect, const QFont &font, Caption *caption)
+{
+    auto *readout = placeControl(new Readout(caption, form), name, rect);
+    readout->setFont(font);
+    caption->addLabelled(readout);
+    return readout;
+}
+
+ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange,
+    int valueDivisor, Caption *caption)
+{
+    auto *bar = placeControl(new ScrollBar(maximum, largeChange, valueDivisor, form), name, rect);
+    caption->addLabelled(bar);
+    bar->setAccessibleName(caption->text());
+    return bar;
+}
+
+PushButton *makeButton(
+    QWidget *form, const char *name, TwipRect rect, const QString &caption, const QFont &font)
+{
+    auto *button = placeControl(new PushButton(caption, form), name, rect);
+    button->setFont(font);
+    return button;
+}
+
+LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to)
+{
+    auto *line = new LineControl(from, to, form);
+    line->setObjectName(QLatin1String(name));
+    return line;
+}
+
+PictureBox *makePictureBox(QWidget *form, const char *name, const QPixmap &picture,
+    const QStringList &denser, int left, int top)
+{
+    auto *box = new PictureBox(picture, denser, form);
+    box->setObjectName(QLatin1String(name));
+    box->setLeft(float(left));
+    box->setTop(float(top));
+    return box;
+}
+
+} // namespace controls

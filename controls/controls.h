@@ -1,0 +1,53 @@
+#pragma once
+
+#include "controls/forward.h"
+#include "reference_frame/twips.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+class QFont;
+class QPixmap;
+class QWidget;
+
+namespace controls {
+
+using reference_frame::TwipRect;
+
+/// gives the control its name, which tests and accessibility tools look it up by, and its place
+template<class Control> Control *placeControl(Control *control, const char *name, TwipRect rect)
+{
+    control->setObjectName(QLatin1String(name));
+    reference_frame::placeInTwips(control, rect);
+    return control;
+}
+
+// Each creates one control on a window, gives it its name (which tests and accessibility tools
+// find it by) and its place in twips.
+
+/// a fixed text that wraps within its box
+Caption *makeCaption(QWidget *form, const char *name, TwipRect rect, const QString &text,
+    const QFont &font, Qt::Alignment alignment = Qt::AlignLeft);
+
+/// an empty readout beside its caption, which names it for a screen reader
+Readout *makeReadout(
+    QWidget *form, const char *name, TwipRect rect, const QFont &font, Caption *caption);
+
+/// a horizontal slider from 0 to maximum, named for a screen reader after its caption;
+/// valueDivisor as ScrollBar takes it
+ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange,
+    int valueDivisor, Caption *caption);
+
+PushButton *makeButton(
+    QWidget *form, const char *name, TwipRect rect, const QString &caption, const QFont &font);
+
+/// from and to in twips
+LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to);
+
+/// left and top in twips; picture and denser as PictureBox takes them
+PictureBox *makePictureBox(QWidget *form, const char *name, const QPixmap &picture,
+    const QStringList &denser, int left, int top);
+
+} // namespace controls

@@ -1,0 +1,28 @@
+#include "controls/line_control.h"
+
+#include "reference_frame/twips.h"
+
+#include <QPainter>
+
+namespace controls {
+
+LineControl::LineControl(QPoint fromTwips, QPoint toTwips, QWidget *parent)
+    : QWidget(parent), m_from(fromTwips), m_to(toTwips)
+{
+    Q_ASSERT(fromTwips.x() == toTwips.x() || fromTwips.y() == toTwips.y());
+    const QPoint a(
+        reference_frame::pixelsFromTwips(m_from.x()), reference_frame::pixelsFromTwips(m_from.y()));
+    const QPoint b(
+        reference_frame::pixelsFromTwips(m_to.x()), reference_frame::pixelsFromTwips(m_to.y()));
+    setGeometry(QRect(a, b).normalized());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().windowText());
+}
+
+} // namespace controls

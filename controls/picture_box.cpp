@@ -1,0 +1,55 @@
+#include "controls/picture_box.h"
+
+#include "look/focus_mark.h"
+#include "reference_frame/twips.h"
+
+#include <QPainter>
+
+namespace controls {
+
+PictureBox::PictureBox(const QPixmap &picture, const QStringList &denser, QWidget *parent)
+    : QWidget(parent), m_picture(picture, denser)
+{
+    setFixedSize(picture.deviceIndependentSize().toSize());
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setLeft(float twips)
+{
+    m_left = twips;
+    move(reference_frame::pixelsFromTwips(m_left), y());
+}
+
+void PictureBox::setTop(float twips)
+{
+    m_top = twips;
+    move(x(), reference_frame::pixelsFromTwips(m_top));
+}
+
+// At a ratio between two pictures (1.25, 1.5) the denser one is scaled down smoothly; at 1
+// the first picture is drawn pixel for pixel.
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().button());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), pictureFor(devicePixelRatioF()));
+    if (hasFocus())
+        look::drawFocusMark(painter, rect(), palette());
+}
+
+// The mark is drawn over the picture; the box repaints itself when it gains or loses the focus.
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+} // namespace controls

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controls/caption.h"
+#include "controls/text_box.h"
+
+#include <QPointer>
+
+namespace controls {
+
+// A box that shows a value written by the program: white, with a sunken single border. Its
+// text is in the desktop's button-text colour where that is readable on white, as on a light
+// theme, and black where it is not, as on a dark one.
+// A screen reader hears the caption it stands beside and the value it shows. The value changes
+// only through showValue(), which tells the reader of each change, unless the readout is kept
+// quiet (during a run, a hundred changes a second would drown the reader); the value it ends on
+// is told once it speaks again.
+class Readout : public TextBox
+{
+    Q_OBJECT
+
+public:
+    Readout(const Caption *caption, QWidget *parent);
+
+    const Caption *caption() const { return m_caption; }
+
+    /// shows the text and tells a screen reader, unless kept quiet
+    void showValue(const QString &text);
+
+    /// while quiet, changes are shown but not told; speaking again tells the last one
+    void setQuiet(bool quiet);
+
+    QColor textColour() const override;
+    QColor backgroundColour() const override;
+
+private:
+    void tell(const QString &before);
+
+    QPointer<const Caption> m_caption;
+    bool m_quiet = false;
+    QString m_toldText;
+};
+
+} // namespace controls

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+
+namespace reference_frame {
+
+// A window's outer height is its client height with the caption bar and frame of the display
+// the windows were laid out on: 450 twips above the client area, 60 below and 60 at each side.
+// The frame this desktop draws is never used: frames differ from one desktop to another and are
+// known only once a window has been shown, and the simulation window's balls must circle their
+// axes alike everywhere and not move when the title window is first framed.
+inline constexpr int frameAboveTwips = 450;
+inline constexpr int frameBelowTwips = 60;
+inline constexpr int frameSideTwips = 60;
+
+/// twips, for a client area of the given height in pixels
+float outerHeightTwips(int clientHeightPixels);
+
+/// pixels; the client area with the reference caption bar and frame around it
+QSize outerSizePixels(QSize clientPixels);
+
+} // namespace reference_frame

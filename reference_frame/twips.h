@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace reference_frame {
+
+// Positions and sizes are laid out in twips, 1/1440 inch: 15 twips to a device-independent
+// pixel. High-DPI scaling beyond that stays Qt's.
+inline constexpr int twipsPerPixel = 15;
+/// a point is 1/72 inch
+inline constexpr int twipsPerPoint = 20;
+
+/// twips, from the top-left corner of a window's client area
+struct TwipRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+/// pixels, to the nearest pixel
+int pixelsFromTwips(double twips);
+QRect pixelRect(TwipRect rect);
+QSize pixelSize(int widthTwips, int heightTwips);
+
+/// twips
+TwipRect twipRect(const QRect &pixels);
+
+void placeInTwips(QWidget *widget, TwipRect rect);
+
+} // namespace reference_frame

@@ -1,0 +1,351 @@
+#include "controls/caption.h"
+#include "controls/interval_timer.h"
+#include "controls/picture_box.h"
+#include "controls/push_button.h"
+#include "controls/readout.h"
+#include "controls/scroll_bar.h"
+#include "dark_palette.h"
+#include "exact_compare.h"
+#include "look/contrast.h"
+#include "scroll_bar_gestures.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A scroll bar the size of the simulation window's, shown in a window of its own.
+struct ShownBar
+{
+    ShownBar(int maximum, int largeChange, int value = 0) : bar(maximum, largeChange, 1, &window)
+    {
+        bar.setGeometry(10, 10, 73, 17);
+        bar.setValue(value);
+        window.show();
+    }
+
+    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+
+    QWidget window;
+    controls::ScrollBar bar;
+};
+
+} // namespace
+
+class tst_Controls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timerTicksOnlyWithAnIntervalAboveZero();
+    void timerTicksOnlyWhileEnabledWithAnInterval_data();
+    void timerTicksOnlyWhileEnabledWithAnInterval();
+    void scrollBarKeys_data();
+    void scrollBarKeys();
+    void scrollBarClicks_data();
+    void scrollBarClicks();
+    void scrollBarThumbCanBeDraggedAndSeen_data();
+    void scrollBarThumbCanBeDraggedAndSeen();
+    void scrollBarStaysInItsRange();
+    void draggedThumbReportsOnlyOnRelease();
+    void scrollBarTakesTheFocus();
+    void pictureBoxKeepsTwipsExactly();
+    void labelIsOpaqueTextFromTheTop();
+    void wrappedTextIsSpreadOverItsLines();
+    void enterPressesAFocusedButton_data();
+    void enterPressesAFocusedButton();
+};
+
+// The one check in real time: interval 0 delivers nothing (where a QTimer would fire on every
+// pass of the event loop), an interval above 0 delivers ticks. Every other test asks the timer
+// whether it is ticking instead of waiting for nothing to happen.
+void tst_Controls::timerTicksOnlyWithAnIntervalAboveZero()
+{
+    controls::IntervalTimer timer;
+    QSignalSpy ticks(&timer, &controls::IntervalTimer::timeout);
+    QVERIFY(timer.isEnabled());
+    QCOMPARE(timer.interval(), 0);
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(!timer.isTicking());
+
+    timer.setInterval(10);
+    QVERIFY(timer.isTicking());
+    QVERIFY(ticks.wait(1000));
+    QTRY_VERIFY(ticks.count() >= 3);
+}
+
+void tst_Controls::timerTicksOnlyWhileEnabledWithAnInterval_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("ticking");
+    QTest::newRow("enabled, interval 0, as created") << true << 0 << false;
+    QTest::newRow("enabled, 10 ms") << true << 10 << true;
+    QTest::newRow("disabled, 10 ms") << false << 10 << false;
+    QTest::newRow("disabled, interval 0") << false << 0 << false;
+}
+
+void tst_Controls::timerTicksOnlyWhileEnabledWithAnInterval()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, interval);
+    QFETCH(bool, ticking);
+    // Reached from both orders of setting, and from a timer that was ticking before.
+    controls::IntervalTimer first;
+    first.setInterval(10);
+    first.setEnabled(enabled);
+    first.setInterval(interval);
+    controls::IntervalTimer second;
+    second.setEnabled(false);
+    second.setInterval(interval);
+    second.setEnabled(enabled);
+    for (const controls::IntervalTimer *timer : {&first, &second}) {
+        QCOMPARE(timer->isEnabled(), enabled);
+        QCOMPARE(timer->interval(), interval);
+        QCOMPARE(timer->isTicking(), ticking);
+    }
+}
+
+void tst_Controls::scrollBarKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Right adds the small change") << int(Qt::Key_Right) << 50 << 51;
+    QTest::newRow("Down adds the small change") << int(Qt::Key_Down) << 50 << 51;
+    QTest::newRow("Left subtracts it") << int(Qt::Key_Left) << 50 << 49;
+    QTest::newRow("Up subtracts it") << int(Qt::Key_Up) << 50 << 49;
+    QTest::newRow("Page Down adds the large change") << int(Qt::Key_PageDown) << 50 << 55;
+    QTest::newRow("Page Up subtracts it") << int(Qt::Key_PageUp) << 50 << 45;
+    QTest::newRow("Home goes to the minimum") << int(Qt::Key_Home) << 50 << 0;
+    QTest::newRow("End goes to the maximum") << int(Qt::Key_End) << 50 << 360;
+    QTest::newRow("Left stops at the minimum") << int(Qt::Key_Left) << 0 << 0;
+    QTest::newRow("Page Down stops at the maximum") << int(Qt::Key_PageDown) << 358 << 360;
+}
+
+void tst_Controls::scrollBarKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    ShownBar shown(360, 5, from);
+    QVERIFY(shown.exposed());
+    controls::ScrollBar &bar = shown.bar;
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.value(), expected);
+    QCOMPARE(changes.count(), from == expected ? 0 : 1);
+}
+
+void tst_Controls::scrollBarClicks_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    const auto row
+        = [&](const char *name, QStyle::SubControl part, int from, int expected,
+              Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
+              QTest::newRow(name) << int(part) << button << modifiers << from << expected;
+          };
+    row("right arrow", QStyle::SC_ScrollBarAddLine, 0, 1);
+    row("left arrow", QStyle::SC_ScrollBarSubLine, 10, 9);
+    row("trough right of the thumb", QStyle::SC_ScrollBarAddPage, 0, 20);
+    row("trough left of the thumb", QStyle::SC_ScrollBarSubPage, 500, 480);
+    // Some styles jump to the pointer for these; the sliders never do, whatever the style.
+    row("middle click in the trough", QStyle::SC_ScrollBarAddPage, 0, 0, Qt::MiddleButton);
+    row("shift-click in the trough", QStyle::SC_ScrollBarAddPage, 0, 20, Qt::LeftButton,
+        Qt::ShiftModifier);
+    // A right click moves nothing and opens no menu.
+    row("right click in the trough", QStyle::SC_ScrollBarAddPage, 0, 0, Qt::RightButton);
+    row("right click on an arrow", QStyle::SC_ScrollBarAddLine, 0, 0, Qt::RightButton);
+}
+
+void tst_Controls::scrollBarClicks()
+{
+    QFETCH(int, part);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    ShownBar shown(1000, 20, from);
+    QVERIFY(shown.exposed());
+    controls::ScrollBar &bar = shown.bar;
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    QTest::mouseClick(&bar, button, modifiers, scrollBarPoint(&bar, QStyle::SubControl(part)));
+    QCOMPARE(bar.value(), expected);
+    QCOMPARE(changes.count(), from == expected ? 0 : 1);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!shown.window.findChild<QMenu *>());
+}
+
+// A thumb of about the size a native scroll bar gives leaves most of the trough for a drag, and
+// it stands out from the trough on a light theme and a dark one.
+void tst_Controls::scrollBarThumbCanBeDraggedAndSeen_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light theme") << QPalette();
+    QTest::newRow("dark theme") << darkPalette();
+}
+
+void tst_Controls::scrollBarThumbCanBeDraggedAndSeen()
+{
+    QFETCH(QPalette, palette);
+    ShownBar shown(360, 5);
+    shown.window.setPalette(palette);
+    QVERIFY(shown.exposed());
+    controls::ScrollBar &bar = shown.bar;
+    const QRect groove = scrollBarPart(&bar, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = bar.thumbRect();
+    QCOMPARE(thumb.width(), 8);
+    QVERIFY(groove.width() - thumb.width() >= groove.width() * 3 / 4);
+
+    const QImage shownBar = bar.grab().toImage();
+    const qreal ratio = shownBar.devicePixelRatio();
+    const auto at = [&](QPoint p) { return shownBar.pixelColor((QPointF(p) * ratio).toPoint()); };
+    const QColor thumbColour = at(thumb.center());
+    const QColor troughColour = at(QPoint(groove.right() - 4, groove.center().y()));
+    QVERIFY2(look::contrastRatio(thumbColour, troughColour) >= 3,
+        qPrintable(thumbColour.name() + QStringLiteral(" on ") + troughColour.name()));
+}
+
+// Fifty large changes take the final-time bar from 0 to its maximum and no further. Near
+// the right end the thumb covers the whole trough, so the last steps are Page Down keys.
+void tst_Controls::scrollBarStaysInItsRange()
+{
+    ShownBar shown(1000, 20);
+    QVERIFY(shown.exposed());
+    controls::ScrollBar &bar = shown.bar;
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    int clicks = 0;
+    for (; clicks < 50 && troughRight(&bar).width() > 0; ++clicks)
+        clickScrollBar(&bar, QStyle::SC_ScrollBarAddPage);
+    QVERIFY(clicks > 10);
+    QCOMPARE(bar.value(), 20 * clicks);
+    for (int step = clicks; step < 50; ++step)
+        QTest::keyClick(&bar, Qt::Key_PageDown);
+    QCOMPARE(bar.value(), 1000);
+    QCOMPARE(changes.count(), 50);
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    clickScrollBar(&bar, QStyle::SC_ScrollBarAddLine);
+    QTest::keyClick(&bar, Qt::Key_End);
+    QCOMPARE(bar.value(), 1000);
+    QCOMPARE(changes.count(), 50);
+}
+
+void tst_Controls::draggedThumbReportsOnlyOnRelease()
+{
+    ShownBar shown(360, 5);
+    QVERIFY(shown.exposed());
+    controls::ScrollBar &bar = shown.bar;
+    QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+    const QPoint held = dragThumb(&bar, 20);
+    QVERIFY(bar.sliderPosition() > 0);
+    QCOMPARE(bar.value(), 0);
+    QCOMPARE(changes.count(), 0);
+    releaseThumb(&bar, held);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(bar.value(), bar.sliderPosition());
+    QVERIFY(bar.value() > 0);
+}
+
+void tst_Controls::scrollBarTakesTheFocus()
+{
+    QWidget window;
+    controls::ScrollBar first(10, 2, 1, &window);
+    controls::ScrollBar second(10, 2, 1, &window);
+    first.setGeometry(0, 0, 73, 17);
+    second.setGeometry(0, 30, 73, 17);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first.setFocus();
+    QVERIFY(first.hasFocus());
+    QTest::keyClick(&first, Qt::Key_Tab);
+    QVERIFY(second.hasFocus());
+    clickScrollBar(&first, QStyle::SC_ScrollBarAddLine);
+    QVERIFY(first.hasFocus());
+}
+
+void tst_Controls::pictureBoxKeepsTwipsExactly()
+{
+    QWidget window;
+    QPixmap picture(28, 28);
+    picture.fill(Qt::red);
+    controls::PictureBox box(picture, {}, &window);
+    QCOMPARE(box.size(), QSize(28, 28));
+    const float left = 0x1.09c804p+13f; // 8505.001953125
+    const float top = 0x1.9b9p-30f; // a hair above 0
+    box.setLeft(left);
+    QCOMPARE(box.x(), 567);
+    box.setTop(top);
+    COMPARE_EXACT(box.left(), left);
+    COMPARE_EXACT(box.top(), top);
+    QCOMPARE(box.pos(), QPoint(567, 0));
+    box.setLeft(10206.0f); // 680.4 pixels
+    box.setTop(1707.5f); // 113.83 pixels
+    QCOMPARE(box.pos(), QPoint(680, 114));
+}
+
+// What every caption and readout of both windows has in common.
+void tst_Controls::labelIsOpaqueTextFromTheTop()
+{
+    QWidget window;
+    controls::Caption label(QStringLiteral("Tiempo Final"), Qt::AlignLeft, &window);
+    QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(label.testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label.frameShape(), QFrame::NoFrame);
+    QCOMPARE(
+        label.palette().color(QPalette::WindowText), window.palette().color(QPalette::ButtonText));
+}
+
+void tst_Controls::wrappedTextIsSpreadOverItsLines()
+{
+    QWidget window;
+    controls::Caption label(
+        QStringLiteral("Desplazamiento Angular Inicial 1"), Qt::AlignHCenter, &window);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    font.setItalic(true);
+    label.setFont(font);
+    label.setGeometry(0, 0, 185, 33);
+    const QFontMetrics metrics(font);
+    const QRect lines = label.textRect();
+    // Two lines, neither of them a lone word that the greedy wrap would leave behind.
+    QCOMPARE(metrics.boundingRect(lines, Qt::TextWordWrap, label.text()).height(),
+        2 * metrics.lineSpacing());
+    QVERIFY(lines.width() > metrics.horizontalAdvance(QStringLiteral("Angular Inicial 1")) - 1);
+    QVERIFY(lines.width() < metrics.horizontalAdvance(QStringLiteral("Desplazamiento Angular")));
+    QCOMPARE(lines.center().x(), label.contentsRect().center().x());
+}
+
+void tst_Controls::enterPressesAFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void tst_Controls::enterPressesAFocusedButton()
+{
+    QFETCH(int, key);
+    QWidget window;
+    controls::PushButton button(QStringLiteral("Salir"), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    QTest::keyClick(&button, Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!button.isDefault());
+    QVERIFY(!button.autoDefault());
+}
+
+QTEST_MAIN(tst_Controls)
+#include "tst_controls.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "window/click_clock.h"
+#include "window/key_tracker.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+namespace window {
+
+// When one window takes the place of another, nothing the user began on the first acts on the
+// second: the second click of a double-click on "Regresar" must not press "Salir", which the
+// title window brings up under the pointer, nor must a key held down across the switch.
+// On the window shown last, the guard drops
+// - mouse presses and key presses (and their releases) that come within the desktop's
+//   double-click interval of the input that caused the switch;
+// - every event of a key that was held down when the window was shown, until its release;
+// - repeats of a key held down that the window never saw pressed, also where they look like a
+//   key let go and pressed again.
+// A deliberate click or key after that acts as always. The guard watches all input of the
+// program for as long as it exists; whoever switches the windows owns it and tells it of each.
+class SwitchGuard final : public QObject
+{
+    Q_OBJECT
+
+public:
+    SwitchGuard();
+    ~SwitchGuard() override;
+
+    /// the window has just been shown, in place of another or as the first
+    void windowShown(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool onGuardedWindow(QObject *watched) const;
+    bool dropsKey(QObject *watched, const QKeyEvent &key);
+    bool dropsMouse(QObject *watched, const QMouseEvent &mouse);
+
+    KeyTracker m_keys;
+    ClickClock m_clock;
+    QPointer<QWidget> m_window;
+    /// physical keys, as KeyTracker knows them
+    QSet<KeyTracker::PhysicalKey> m_heldAcross;
+    QSet<KeyTracker::PhysicalKey> m_pressedHere;
+    QSet<KeyTracker::PhysicalKey> m_droppedPresses;
+    bool m_droppingRelease = false;
+};
+
+} // namespace window
