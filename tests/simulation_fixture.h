@@ -6,6 +6,8 @@
 #include "controls/interval_timer.h"
 #include "controls/picture_box.h"
 #include "controls/text_box.h"
+#include "exact_compare.h"
+#include "model/projection.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
 
@@ -42,8 +44,22 @@ public:
     /// twips, as the title window reports it now
     float referenceLength() const { return title->outerHeightTwips(); }
 
-    /// one tick, delivered to the very handler the timer runs
-    void tick() const { emit timer()->timeout(); }
+    /// ticks, each delivered to the very handler the timer runs
+    void tick(int count = 1) const
+    {
+        for (int n = 0; n < count; ++n)
+            emit timer()->timeout();
+    }
+
+    /// the ball stands exactly where the model places it for the angle theta, with the
+    /// reference length the title window has now
+    void verifyBallAt(const char *ball, model::Body body, double theta) const
+    {
+        const auto *box = child<controls::PictureBox>(ball);
+        const model::BallPlace place = model::ballPlace(body, theta, referenceLength());
+        COMPARE_EXACT(box->left(), place.left);
+        COMPARE_EXACT(box->top(), place.top);
+    }
 
     /// moves a slider the way a user would, one committed change at a time
     static void setSlider(QScrollBar *bar, int value)
@@ -54,6 +70,15 @@ public:
             QTest::keyClick(bar, Qt::Key_Right);
     }
     void setSlider(const char *name, int value) const { setSlider(slider(name), value); }
+    /// as setSlider(), from the other end first, so that the last key commits a change even
+    /// where the slider already stood at the value
+    void setSliderAfresh(const char *name, int value) const
+    {
+        QScrollBar *bar = slider(name);
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_End);
+        setSlider(bar, value);
+    }
 
     void start() const { QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton); }
 

@@ -10,9 +10,13 @@
 #include "scroll_bar_gestures.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <type_traits>
 
 namespace {
 
@@ -56,6 +60,8 @@ private slots:
     void wrappedTextIsSpreadOverItsLines();
     void enterPressesAFocusedButton_data();
     void enterPressesAFocusedButton();
+    void readoutIsChangedOnlyByShowingAValue_data();
+    void readoutIsChangedOnlyByShowingAValue();
 };
 
 // The one check in real time: interval 0 delivers nothing (where a QTimer would fire on every
@@ -345,6 +351,49 @@ void tst_Controls::enterPressesAFocusedButton()
     QCOMPARE(clicks.count(), 1);
     QVERIFY(!button.isDefault());
     QVERIFY(!button.autoDefault());
+}
+
+// A readout's text reaches a screen reader only where it changes through showValue() (the
+// desktop test test_screen_reader hears it over the bus); every other way a QLabel's text can be
+// changed must be closed, or the reader keeps a stale value.
+static_assert(!std::is_base_of_v<QLabel, controls::Readout>, "a readout must not be a QLabel");
+
+void tst_Controls::readoutIsChangedOnlyByShowingAValue_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("invokeMethod setText") << "setText";
+    QTest::newRow("invokeMethod setNum") << "setNum";
+    QTest::newRow("invokeMethod clear") << "clear";
+    QTest::newRow("the text property") << "property";
+    QTest::newRow("a connection to setText") << "connection";
+    QTest::newRow("as a QLabel") << "cast";
+}
+
+void tst_Controls::readoutIsChangedOnlyByShowingAValue()
+{
+    QFETCH(QString, way);
+    QWidget window;
+    controls::Caption caption(QStringLiteral("Tiempo Final"), Qt::AlignLeft, &window);
+    controls::Readout readout(&caption, &window);
+    readout.showValue(QStringLiteral("7"));
+    const QString other = QStringLiteral("8");
+    if (way == QLatin1String("setText")) {
+        QVERIFY(!QMetaObject::invokeMethod(&readout, "setText", Q_ARG(QString, other)));
+    } else if (way == QLatin1String("setNum")) {
+        QVERIFY(!QMetaObject::invokeMethod(&readout, "setNum", Q_ARG(int, 8)));
+    } else if (way == QLatin1String("clear")) {
+        QVERIFY(!QMetaObject::invokeMethod(&readout, "clear"));
+    } else if (way == QLatin1String("property")) {
+        QVERIFY(!readout.setProperty("text", other));
+    } else if (way == QLatin1String("connection")) {
+        QLabel source;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QObject::connect: No such slot"));
+        QVERIFY(!QObject::connect(
+            &source, SIGNAL(windowIconTextChanged(QString)), &readout, SLOT(setText(QString))));
+    } else {
+        QCOMPARE(qobject_cast<QLabel *>(&readout), nullptr);
+    }
+    QCOMPARE(readout.text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(tst_Controls)

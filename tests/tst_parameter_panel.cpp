@@ -28,7 +28,6 @@ private slots:
 
 private:
     /// exactly where the model puts the ball for angle theta with the current reference length
-    void verifyBallAt(const char *ball, Body body, double theta);
     QPointF placeOf(const char *ball) const;
 
     std::unique_ptr<SimulationFixture> m_app;
@@ -44,14 +43,6 @@ void tst_ParameterPanel::cleanup()
 {
     m_app.reset();
     QLocale::setDefault(QLocale::system());
-}
-
-void tst_ParameterPanel::verifyBallAt(const char *ball, Body body, double theta)
-{
-    const auto *box = m_app->child<controls::PictureBox>(ball);
-    const model::BallPlace place = model::ballPlace(body, theta, m_app->referenceLength());
-    COMPARE_EXACT(box->left(), place.left);
-    COMPARE_EXACT(box->top(), place.top);
 }
 
 QPointF tst_ParameterPanel::placeOf(const char *ball) const
@@ -103,12 +94,7 @@ void tst_ParameterPanel::readouts()
     QFETCH(QString, readout);
     QFETCH(QString, expected);
     QLocale::setDefault(locale);
-    QScrollBar *bar = m_app->slider(qPrintable(slider));
-    bar->setFocus();
-    QTest::keyClick(bar, Qt::Key_End);
-    QTest::keyClick(bar, Qt::Key_Home);
-    for (int i = 0; i < position; ++i)
-        QTest::keyClick(bar, Qt::Key_Right);
+    m_app->setSliderAfresh(qPrintable(slider), position);
     QCOMPARE(m_app->text(qPrintable(readout)), expected);
 }
 
@@ -132,7 +118,7 @@ void tst_ParameterPanel::angleSliderMovesOnlyItsOwnBall()
     const Shown runBefore = Shown::of(*m_app);
 
     m_app->setSlider(body == 1 ? "HScroll1" : "HScroll4", position);
-    verifyBallAt(own, Body(body), model::sliderAngle(position));
+    m_app->verifyBallAt(own, Body(body), model::sliderAngle(position));
     QCOMPARE(placeOf(other), otherBefore);
     QCOMPARE(m_app->text("Label20"), runBefore.time);
     QCOMPARE(m_app->text("Label17"), runBefore.displacement1);
@@ -178,14 +164,14 @@ void tst_ParameterPanel::draggingChangesNothingUntilRelease()
 
     releaseThumb(bar, held);
     QCOMPARE(m_app->text("Label11"), QString::number(bar->value()));
-    verifyBallAt("Pelota2", Body::Two, model::sliderAngle(bar->value()));
+    m_app->verifyBallAt("Pelota2", Body::Two, model::sliderAngle(bar->value()));
 }
 
 void tst_ParameterPanel::troughClickTurnsTheBallByFiveDegrees()
 {
     clickScrollBar(m_app->slider("HScroll1"), QStyle::SC_ScrollBarAddPage);
     QCOMPARE(m_app->text("Label8"), QStringLiteral("5"));
-    verifyBallAt("Pelota1", Body::One, model::sliderAngle(5));
+    m_app->verifyBallAt("Pelota1", Body::One, model::sliderAngle(5));
 }
 
 void tst_ParameterPanel::sliderPlacesTheBallWhereTheFirstTickDoes()
@@ -211,12 +197,11 @@ void tst_ParameterPanel::angleSliderAfterARunMovesTheBallThere()
     m_app->setSlider("HScroll2", 100);
     m_app->setSlider("HScroll7", 5);
     m_app->startWithTestClock();
-    for (int n = 0; n < 20; ++n)
-        m_app->tick();
+    m_app->tick(20);
     m_app->stop();
     const QString time = m_app->text("Label20");
     m_app->setSlider("HScroll1", 90);
-    verifyBallAt("Pelota1", Body::One, model::sliderAngle(90));
+    m_app->verifyBallAt("Pelota1", Body::One, model::sliderAngle(90));
     QCOMPARE(m_app->text("Label20"), time);
 }
 

@@ -36,7 +36,6 @@ private:
     /// runs with the real timer until the run ends by itself; what each tick showed
     QList<Shown> runToTheEnd();
     /// exactly where the model puts the ball for angle theta with the current reference length
-    void verifyBallAt(const char *ball, Body body, double theta);
 
     std::unique_ptr<SimulationFixture> m_app;
 };
@@ -62,14 +61,6 @@ QList<Shown> tst_RunControl::runToTheEnd()
     (void)QTest::qWaitFor([this] { return !m_app->running(); }, 10000);
     disconnect(watcher);
     return ticks;
-}
-
-void tst_RunControl::verifyBallAt(const char *ball, Body body, double theta)
-{
-    const auto *box = m_app->child<controls::PictureBox>(ball);
-    const model::BallPlace place = model::ballPlace(body, theta, m_app->referenceLength());
-    COMPARE_EXACT(box->left(), place.left);
-    COMPARE_EXACT(box->top(), place.top);
 }
 
 void tst_RunControl::loadedState()
@@ -157,8 +148,7 @@ void tst_RunControl::loweringTheFinalTimeEndsTheRunAtTheNextTick()
     m_app->setSlider("HScroll2", 50);
     m_app->setSlider("HScroll7", 100);
     m_app->startWithTestClock();
-    for (int n = 0; n < 15; ++n)
-        m_app->tick();
+    m_app->tick(15);
     const Shown before = Shown::of(*m_app);
     QCOMPARE(before.time, QStringLiteral("1"));
 
@@ -179,8 +169,7 @@ void tst_RunControl::raisingTheFinalTimeLengthensTheRun()
     QScrollBar *finalTime = m_app->slider("HScroll7");
     finalTime->setFocus();
     QTest::keyClick(finalTime, Qt::Key_Right);
-    for (int n = 0; n < 10; ++n)
-        m_app->tick();
+    m_app->tick(10);
     QVERIFY(m_app->running());
     QCOMPARE(m_app->text("Label20"), QStringLiteral("1"));
     m_app->tick();
@@ -211,8 +200,7 @@ void tst_RunControl::startAfterStopBeginsAgainAtZero()
     m_app->setSlider("HScroll2", 100);
     m_app->setSlider("HScroll7", 100);
     m_app->startWithTestClock();
-    for (int n = 0; n < 31; ++n)
-        m_app->tick();
+    m_app->tick(31);
     m_app->stop();
     const Shown stopped = Shown::of(*m_app);
     QCOMPARE(stopped.time, QStringLiteral("3"));
@@ -229,7 +217,7 @@ void tst_RunControl::startAfterStopBeginsAgainAtZero()
     m_app->tick();
     QCOMPARE(m_app->text("Label20"), QStringLiteral("0"));
     QCOMPARE(m_app->text("Label17"), QStringLiteral("10"));
-    verifyBallAt("Pelota1", Body::One, model::sliderAngle(10));
+    m_app->verifyBallAt("Pelota1", Body::One, model::sliderAngle(10));
 }
 
 void tst_RunControl::returnDuringARunStopsIt()
@@ -281,8 +269,8 @@ void tst_RunControl::ticksFollowTheModel()
         m_app->tick();
         if (n % 20 != 1)
             continue;
-        verifyBallAt("Pelota1", Body::One, model::bodyAngle(A1, B1, C1, t));
-        verifyBallAt("Pelota2", Body::Two, model::bodyAngle(A2, B2, C2, t));
+        m_app->verifyBallAt("Pelota1", Body::One, model::bodyAngle(A1, B1, C1, t));
+        m_app->verifyBallAt("Pelota2", Body::Two, model::bodyAngle(A2, B2, C2, t));
         QCOMPARE(m_app->text("Label20"), display::groupedWholeForm(t));
         QCOMPARE(m_app->text("Label17"),
             display::groupedWholeForm(model::displacementValue(A1, B1, C1, t)));
@@ -301,8 +289,8 @@ void tst_RunControl::ticksUseTheCurrentReferenceLength()
     m_app->title->resize(m_app->title->width(), m_app->title->height() + 40);
     QCOMPARE(m_app->referenceLength(), 8505.0f + 600);
     m_app->tick();
-    verifyBallAt("Pelota1", Body::One, model::sliderAngle(0));
-    verifyBallAt("Pelota2", Body::Two, model::sliderAngle(0));
+    m_app->verifyBallAt("Pelota1", Body::One, model::sliderAngle(0));
+    m_app->verifyBallAt("Pelota2", Body::Two, model::sliderAngle(0));
 }
 
 // Start and Stop each disable the focused button. The focus then goes to the other one, so
