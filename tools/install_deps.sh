@@ -6,14 +6,14 @@ set -euo pipefail
 packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2)
 case "${1:-run}" in
   run) ;;
-  # clang builds the suite a second time; windres compiles the Windows resource script in a
-  # test; dpkg-dev and desktop-file-utils check the package, lintian holds it to Debian's
+  # clang builds the suite a second time and clang-format checks the code's layout; windres
+  # compiles the Windows resource script in a test; dpkg-dev and desktop-file-utils check the package, lintian holds it to Debian's
   # policy and appstream's appstreamcli validates the metainfo it gives software centres;
   # weston and Qt's Wayland platform run the GUI tests on Wayland; Xvfb, openbox, xdotool and
   # Debian's Python with Pillow drive the real program on an X desktop; D-Bus, the
   # accessibility bus and its Python client talk to the program as a screen reader does.
-  test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils lintian appstream
-      weston qt6-wayland xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
+  test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
+      lintian appstream weston qt6-wayland xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.

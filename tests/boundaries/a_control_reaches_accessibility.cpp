@@ -1,0 +1,1 @@
+#include "accessibility/accessibility.h"

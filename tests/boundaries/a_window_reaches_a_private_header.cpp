@@ -1,0 +1,1 @@
+#include "controls/scroll_bar_style.h"

@@ -1,0 +1,1 @@
+#include "simulation_window/form2.h"

@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""Checks that no room of the program includes a room above it or beside it: each room may
+include its own headers and those of rooms of a lower level only, never a relative path out of
+its folder, and never the tests' headers. The build enforces the same through the targets'
+include paths; this check also names the rule that a new include breaks.
+Usage: check_layers.py SOURCE_DIR"""
+
+import pathlib
+import re
+import sys
+
+# Rooms of one level may not include each other: the two windows know nothing of one another,
+# and neither of them, nor any control, knows the accessibility room, which the application
+# installs.
+LEVELS = {
+    "model": 0, "display": 0,
+    "reference_frame": 1, "look": 1, "assets": 1,
+    "controls": 2,
+    "window": 3,
+    "accessibility": 4, "simulation_window": 4, "title_window": 4,
+    "app": 5,
+}
+TEST_HEADERS = {"child_control.h", "dark_palette.h", "simulation_fixture.h", "exact_compare.h",
+                "layout_checks.h", "scroll_bar_gestures.h", "window_activation.h"}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def faults(source):
+    found = []
+    for room, level in LEVELS.items():
+        for path in sorted((source / room).glob("*")):
+            if path.suffix not in (".h", ".cpp", ".in"):
+                continue
+            for header in INCLUDE.findall(path.read_text(encoding="utf-8")):
+                where = f"{path.relative_to(source)} includes \"{header}\""
+                if ".." in header.split("/"):
+                    found.append(f"{where}: a relative path out of its room")
+                    continue
+                if header in TEST_HEADERS or header.startswith("tests/"):
+                    found.append(f"{where}: a test's header")
+                    continue
+                other = header.split("/")[0] if "/" in header else room
+                if other == room:
+                    continue
+                if other not in LEVELS:
+                    found.append(f"{where}: no room of that name")
+                elif LEVELS[other] >= level:
+                    relation = "beside" if LEVELS[other] == level else "above"
+                    found.append(f"{where}: {other} is {relation} {room}")
+    return found
+
+
+def main(source):
+    found = faults(pathlib.Path(source))
+    for fault in found:
+        print("FAIL:", fault)
+    if not found:
+        print(f"PASS: the {len(LEVELS)} rooms include only rooms below them")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
