@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the given packages are not installed yet.
 # Usage: tools/install_deps.sh run|test|screenshots|bench|pictures
+# Exits with status 1, naming the packages and the command to install them, when it is not run
+# as root and there is no sudo.
 set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2)
@@ -31,8 +33,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# Not root: sudo installs them where it is there; where it is not, say what to run as root.
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    {
+      echo "Missing packages: ${missing[*]}"
+      echo "There is no sudo to install them with. As root, run:"
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+      echo "then run this command again."
+    } >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
