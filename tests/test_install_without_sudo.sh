@@ -34,12 +34,13 @@ for profile in run test; do
   [ "$status" -eq 1 ] || problems+=("exit status $status, not 1")
   [ ! -s "$work/out" ] || problems+=("printed on stdout: $(cat "$work/out")")
   grep -q 'not found' <<<"$err" && problems+=("a command was not found")
-  grep -q '^Missing packages: g++ make cmake qt6-base-dev ' <<<"$err" ||
+  grep -q '^Missing packages: g++ make cmake qt6-base-dev .* cmark-gfm' <<<"$err" ||
     problems+=("the missing packages are not named")
   grep -qx '  apt-get update && apt-get install -y --no-install-recommends g++ make cmake .*' \
     <<<"$err" || problems+=("no apt-get command to run as root")
   if [ "$profile" = test ]; then
-    grep -q 'install .* xvfb ' <<<"$err" || problems+=("the test packages are not in the command")
+    grep -q 'install .* xvfb .* chromium' <<<"$err" ||
+      problems+=("the test packages are not in the command")
   fi
   if [ ${#problems[@]} -gt 0 ]; then
     fail=1

@@ -5,7 +5,8 @@
 # as root and there is no sudo.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2)
+# cmark-gfm builds the printable pages of the guide, the worksheet and its key.
+packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2 cmark-gfm)
 case "${1:-run}" in
   run) ;;
   # clang builds the suite a second time; windres compiles the Windows resource script in a
@@ -13,10 +14,11 @@ case "${1:-run}" in
   # policy and appstream's appstreamcli validates the metainfo it gives software centres;
   # weston and Qt's Wayland platform run the GUI tests on Wayland; Xvfb, openbox, xdotool and
   # Debian's Python with Pillow drive the real program on an X desktop; D-Bus, the
-  # accessibility bus and its Python client talk to the program as a screen reader does.
+  # accessibility bus and its Python client talk to the program as a screen reader does;
+  # Chromium prints the printable pages to PDF, and poppler's tools read the PDF back.
   test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils lintian appstream
       weston qt6-wayland xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
-      at-spi2-core python3-pyatspi gir1.2-atspi-2.0) ;;
+      at-spi2-core python3-pyatspi gir1.2-atspi-2.0 chromium poppler-utils) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
