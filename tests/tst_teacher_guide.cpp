@@ -379,6 +379,7 @@ private slots:
     void brokenTasksAreReported();
     void answersAreWhatTheProgramShows_data();
     void answersAreWhatTheProgramShows();
+    void tasksAreTheGuidesExercises();
     void everyTaskHasItsSolution_data();
     void everyTaskHasItsSolution();
     void regionalFormsAreTheProgramsForms_data();
@@ -625,6 +626,24 @@ void tst_TeacherGuide::answersAreWhatTheProgramShows()
         if (!cells[column].isEmpty())
             QCOMPARE(labelled(column, display::groupedWholeForm(degrees, readoutForm)),
                 labelled(column, cells[column]));
+    }
+}
+
+// The guide tells teachers that the worksheet's tasks are its exercises, named and set alike.
+void tst_TeacherGuide::tasksAreTheGuidesExercises()
+{
+    QString problem;
+    const Tasks tasks = readTasks(readDocument(worksheetPath, &problem));
+    const AnswerTable exercises = readAnswerTable(readDocument(guidePath, &problem));
+    QCOMPARE(problem, QString());
+    QCOMPARE(tasks.problem, QString());
+    QCOMPARE(exercises.problem, QString());
+    QCOMPARE(tasks.rows.size(), exercises.rows.size());
+    const QList<Column> compared = QList<Column> {Exercise, RaisedTo} + settingColumns;
+    for (qsizetype n = 0; n < tasks.rows.size(); ++n) {
+        for (Column column : compared)
+            QCOMPARE(labelled(column, tasks.rows[n][column]),
+                labelled(column, exercises.rows[n][column]));
     }
 }
 
