@@ -33,7 +33,8 @@ doc=./usr/share/doc/rotelia
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 pages=(guia-docente.html hoja-de-trabajo.html hoja-de-trabajo-soluciones.html)
 for path in ./usr/bin/rotelia ./usr/share/applications/rotelia.desktop \
-            $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz "${pages[@]/#/$doc/}"; do
+            $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz \
+            "${pages[@]/#/$doc/}"; do
   grep -qx "$path" <<<"$contents" || fail "missing $path"
 done
 

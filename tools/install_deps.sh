@@ -42,7 +42,8 @@ if [ "$(id -u)" -ne 0 ]; then
     {
       echo "Missing packages: ${missing[*]}"
       echo "There is no sudo to install them with. As root, run:"
-      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+      echo "  apt-get update &&" \
+        "apt-get install -y --no-install-recommends ${missing[*]}"
       echo "then run this command again."
     } >&2
     exit 1
