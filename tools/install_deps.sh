@@ -17,7 +17,7 @@ case "${1:-run}" in
   # accessibility bus and its Python client talk to the program as a screen reader does;
   # Chromium prints the printable pages to PDF, and poppler's tools read the PDF back.
   test) packages+=(clang binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils lintian appstream
-      weston qt6-wayland xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
+      weston xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0 chromium poppler-utils) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
