@@ -22,7 +22,7 @@ uniformemente acelerada. Con barras de desplazamiento se eligen, para dos
 cuerpos, el desplazamiento angular inicial, la velocidad angular inicial y
 la aceleración angular, y para ambos un tiempo final. Dos pelotas recorren
 entonces dos circunferencias, mientras la ventana muestra el tiempo de la
-simulación y el ángulo que ha girado cada cuerpo, en grados.
+simulación y el ángulo de cada cuerpo, en grados, contado desde el eje de 0°.
 
 Todos los textos del programa están en español. Se maneja también con el
 teclado, y los lectores de pantalla nombran cada control.]=])

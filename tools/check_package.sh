@@ -31,8 +31,10 @@ done
 
 doc=./usr/share/doc/rotelia
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+pages=(guia-docente.html hoja-de-trabajo.html hoja-de-trabajo-soluciones.html)
 for path in ./usr/bin/rotelia ./usr/share/applications/rotelia.desktop \
-            $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz; do
+            $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz \
+            "${pages[@]/#/$doc/}"; do
   grep -qx "$path" <<<"$contents" || fail "missing $path"
 done
 
@@ -47,6 +49,14 @@ grep -q '^Keywords=física;.*rotación;' "$work/usr/share/applications/rotelia.d
   fail "desktop entry lacks its Spanish Keywords"
 desktop-file-validate "$work/usr/share/applications/rotelia.desktop" ||
   fail "desktop entry does not validate"
+
+# The printable pages: each a page in Spanish, with every picture it shows beside it.
+for page in "${pages[@]}"; do
+  grep -q '^<html lang="es">$' "$work/$doc/$page" || fail "$page is not a page in Spanish"
+  for picture in $(grep -o '<img src="[^"]*"' "$work/$doc/$page" | cut -d'"' -f2); do
+    [ -f "$work/$doc/$picture" ] || fail "$page shows $picture, which is not in $doc"
+  done
+done
 
 # Every icon size, each a PNG as large as the folder it is in says; and no other sizes.
 png_size() {

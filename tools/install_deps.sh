@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the given packages are not installed yet.
 # Usage: tools/install_deps.sh run|test|screenshots|bench|pictures
+# Exits with status 1, naming the packages and the command to install them, when it is not run
+# as root and there is no sudo.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2)
+# cmark-gfm builds the printable pages of the guide, the worksheet and its key.
+packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2 cmark-gfm)
 case "${1:-run}" in
   run) ;;
   # clang builds the suite a second time and clang-format checks the code's layout; windres
-  # compiles the Windows resource script in a test; dpkg-dev and desktop-file-utils check the package, lintian holds it to Debian's
-  # policy and appstream's appstreamcli validates the metainfo it gives software centres;
+  # compiles the Windows resource script in a test; dpkg-dev and desktop-file-utils check the
+  # package, lintian holds it to Debian's policy and appstream's appstreamcli validates the
+  # metainfo it gives software centres;
   # weston and Qt's Wayland platform run the GUI tests on Wayland; Xvfb, openbox, xdotool and
   # Debian's Python with Pillow drive the real program on an X desktop; D-Bus, the
-  # accessibility bus and its Python client talk to the program as a screen reader does.
+  # accessibility bus and its Python client talk to the program as a screen reader does;
+  # Chromium prints the printable pages to PDF, and poppler's tools read the PDF back.
   test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
-      lintian appstream weston qt6-wayland xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
-      at-spi2-core python3-pyatspi gir1.2-atspi-2.0) ;;
+      lintian appstream weston xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
+      at-spi2-core python3-pyatspi gir1.2-atspi-2.0 chromium poppler-utils) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
@@ -31,8 +36,21 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# Not root: sudo installs them where it is there; where it is not, say what to run as root.
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    {
+      echo "Missing packages: ${missing[*]}"
+      echo "There is no sudo to install them with. As root, run:"
+      echo "  apt-get update &&" \
+        "apt-get install -y --no-install-recommends ${missing[*]}"
+      echo "then run this command again."
+    } >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""The program takes no command-line options. Started with Qt's own options and unknown ones,
-it opens exactly as it does without them: the same caption, the same pixels, on the X server it
-was started on, and nothing printed when it ends.
+"""The program takes no command-line options but --help and --version. Started with Qt's own
+options and unknown ones, it opens exactly as it does without them: the same caption, the same
+pixels, on the X server it was started on, and nothing printed when it ends.
 Usage: test_command_line.py PROGRAM (inside tools/with_window_manager.sh)"""
 
 import os

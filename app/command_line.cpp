@@ -1,0 +1,63 @@
+#include "app/command_line.h"
+
+#include "version.h"
+
+#include <string_view>
+
+namespace {
+
+std::string helpText()
+{
+    return R"(Uso: rotelia [--help | --version]
+
+Rotelia muestra, para clases de física, el movimiento circular uniformemente
+acelerado de dos cuerpos. Para cada uno se eligen el desplazamiento angular
+inicial, la velocidad angular inicial y la aceleración angular, y para los dos
+un tiempo final; «Iniciar Movimiento» pone en marcha dos pelotas, y la ventana
+muestra el tiempo de simulación y el ángulo de cada cuerpo, en grados, contado
+desde el eje de 0°.
+
+Opciones:
+  --help       muestra esta ayuda y termina
+  --version    muestra la versión y termina
+Cualquier otro argumento se ignora.
+
+Teclas:
+  Tab, Mayús+Tab               pasan al control siguiente o al anterior
+  Flecha izquierda o arriba    baja la barra un paso
+  Flecha derecha o abajo       sube la barra un paso
+  Re Pág, Av Pág               bajan o suben la barra un paso grande
+  Inicio, Fin                  llevan la barra a su mínimo o a su máximo
+  Espacio, Intro               pulsan el botón
+
+La guía para docentes, la hoja de trabajo y sus soluciones, y el manual
+(man rotelia), dicen más.
+)";
+}
+
+std::string versionText()
+{
+    return std::string("rotelia (Rotelia) ") + programVersion + R"(
+Copyright (C) 2026 Colaboradores de Rotelia
+Licencia GPLv3+: GNU GPL versión 3 o posterior,
+<https://gnu.org/licenses/gpl.html>.
+Esto es software libre: se puede cambiar y redistribuir.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+)";
+}
+
+} // namespace
+
+std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == "--help")
+            return helpText();
+        if (argument == "--version")
+            return versionText();
+    }
+    return std::nullopt;
+}

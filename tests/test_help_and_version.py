@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""rotelia --help and rotelia --version print their answer in Spanish and end with status 0
+before Qt starts: they are run here with no display and a Qt platform that does not exist, where
+any QApplication would abort. Anything after "--" is no option, so Qt does start then.
+Usage: test_help_and_version.py PROGRAM VERSION"""
+
+import os
+import subprocess
+import sys
+
+NO_PLATFORM = "ninguna"
+
+
+def cases(version):
+    help_lines = ["Uso: rotelia [--help | --version]", "  --help ", "  --version ", "Teclas:",
+                  "Tab, Mayús+Tab", "Re Pág, Av Pág", "Espacio, Intro", "man rotelia"]
+    version_lines = [f"rotelia (Rotelia) {version}", "GPLv3+", "NINGUNA GARANTÍA"]
+    # name, arguments, what the first line is, what else it prints
+    return [
+        ("help", ["--help"], help_lines[0], help_lines),
+        ("version", ["--version"], version_lines[0], version_lines),
+        ("help after ignored arguments", ["-x", "archivo.txt", "--help"], help_lines[0],
+         help_lines),
+        ("the first of the two answers", ["--version", "--help"], version_lines[0],
+         version_lines),
+        ("help with Qt's options", ["-platform", "xcb", "--help", "-reverse"], help_lines[0],
+         help_lines),
+    ]
+
+
+def run(program, args):
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C.UTF-8",
+           "QT_QPA_PLATFORM": NO_PLATFORM}
+    return subprocess.run([program] + args, env=env, capture_output=True, timeout=20,
+                          stdin=subprocess.DEVNULL)
+
+
+def main(program, version):
+    failures = []
+    for name, args, first, expected in cases(version):
+        done = run(program, args)
+        out = done.stdout.decode("utf-8", "replace")
+        err = done.stderr.decode("utf-8", "replace")
+        if done.returncode != 0:
+            failures.append(f"{name}: exit status {done.returncode}, stderr {err.strip()!r}")
+            continue
+        if err:
+            failures.append(f"{name}: printed on stderr {err.strip()!r}")
+        if not out.endswith("\n") or out.splitlines()[0] != first:
+            failures.append(f"{name}: first line {out.splitlines()[:1]}, not {first!r}")
+        failures += [f"{name}: no {line!r} in {out!r}" for line in expected if line not in out]
+        too_long = [line for line in out.splitlines() if len(line) > 80]
+        if too_long:
+            failures.append(f"{name}: lines wider than a terminal: {too_long}")
+
+    # After "--" nothing is an option: the program goes on to start Qt, which fails here.
+    done = run(program, ["--", "--help"])
+    err = done.stderr.decode("utf-8", "replace")
+    if done.returncode == 0 or NO_PLATFORM not in err or done.stdout:
+        failures.append(f"-- --help: status {done.returncode}, stdout {done.stdout!r}, "
+                        f"stderr {err.strip()!r}: Qt was not started")
+
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print("PASS: --help and --version answer without Qt; after -- Qt starts")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))
