@@ -41,6 +41,8 @@ private:
     void endProgram();
 
     void show(window::FormWindow *window);
+    void zoom(int step);
+    bool fitsOnScreen(int zoomPercent) const;
 
     window::SwitchGuard m_switchGuard;
     std::unique_ptr<Form1> m_form1;

@@ -10,18 +10,18 @@
 namespace controls {
 
 Caption *makeCaption(QWidget *form, const char *name, TwipRect rect, const QString &text,
-    const QFont &font, Qt::Alignment alignment)
+    const reference_frame::FontSpec &font, Qt::Alignment alignment)
 {
     auto *label = placeControl(new Caption(text, alignment, form), name, rect);
-    label->setFont(font);
+    reference_frame::setFormFont(label, font);
     return label;
 }
 
-Readout *makeReadout(
-    QWidget *form, const char *name, TwipRect rect, const QFont &font, Caption *caption)
+Readout *makeReadout(QWidget *form, const char *name, TwipRect rect,
+    const reference_frame::FontSpec &font, Caption *caption)
 {
     auto *readout = placeControl(new Readout(caption, form), name, rect);
-    readout->setFont(font);
+    reference_frame::setFormFont(readout, font);
     caption->addLabelled(readout);
     return readout;
 }
@@ -35,11 +35,11 @@ ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximu
     return bar;
 }
 
-PushButton *makeButton(
-    QWidget *form, const char *name, TwipRect rect, const QString &caption, const QFont &font)
+PushButton *makeButton(QWidget *form, const char *name, TwipRect rect, const QString &caption,
+    const reference_frame::FontSpec &font)
 {
     auto *button = placeControl(new PushButton(caption, form), name, rect);
-    button->setFont(font);
+    reference_frame::setFormFont(button, font);
     return button;
 }
 

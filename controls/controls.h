@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/forward.h"
+#include "reference_frame/fonts.h"
 #include "reference_frame/twips.h"
 
 #include <QPoint>
@@ -8,7 +9,6 @@
 #include <QStringList>
 #include <Qt>
 
-class QFont;
 class QPixmap;
 class QWidget;
 
@@ -29,19 +29,19 @@ template<class Control> Control *placeControl(Control *control, const char *name
 
 /// a fixed text that wraps within its box
 Caption *makeCaption(QWidget *form, const char *name, TwipRect rect, const QString &text,
-    const QFont &font, Qt::Alignment alignment = Qt::AlignLeft);
+    const reference_frame::FontSpec &font, Qt::Alignment alignment = Qt::AlignLeft);
 
 /// an empty readout beside its caption, which names it for a screen reader
-Readout *makeReadout(
-    QWidget *form, const char *name, TwipRect rect, const QFont &font, Caption *caption);
+Readout *makeReadout(QWidget *form, const char *name, TwipRect rect,
+    const reference_frame::FontSpec &font, Caption *caption);
 
 /// a horizontal slider from 0 to maximum, named for a screen reader after its caption;
 /// valueDivisor as ScrollBar takes it
 ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange,
     int valueDivisor, Caption *caption);
 
-PushButton *makeButton(
-    QWidget *form, const char *name, TwipRect rect, const QString &caption, const QFont &font);
+PushButton *makeButton(QWidget *form, const char *name, TwipRect rect, const QString &caption,
+    const reference_frame::FontSpec &font);
 
 /// from and to in twips
 LineControl *makeLine(QWidget *form, const char *name, QPoint from, QPoint to);

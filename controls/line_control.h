@@ -20,9 +20,12 @@ public:
     QPoint to() const { return m_to; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void place();
+
     QPoint m_from;
     QPoint m_to;
 };

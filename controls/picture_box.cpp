@@ -2,6 +2,7 @@
 
 #include "look/focus_mark.h"
 #include "reference_frame/twips.h"
+#include "reference_frame/zoom.h"
 
 #include <QPainter>
 
@@ -10,9 +11,27 @@ namespace controls {
 PictureBox::PictureBox(const QPixmap &picture, const QStringList &denser, QWidget *parent)
     : QWidget(parent), m_picture(picture, denser)
 {
-    setFixedSize(picture.deviceIndependentSize().toSize());
+    place();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The picture's own size at 100 %, scaled with the zoom like everything laid out in twips.
+void PictureBox::place()
+{
+    const double zoom = reference_frame::zoomPercent() / 100.0;
+    const QSizeF plain = m_picture.plain().deviceIndependentSize();
+    setFixedSize(qRound(plain.width() * zoom), qRound(plain.height() * zoom));
+    move(reference_frame::pixelsFromTwips(m_left), reference_frame::pixelsFromTwips(m_top));
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    if (event->type() == reference_frame::zoomChanged()) {
+        place();
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void PictureBox::setLeft(float twips)
@@ -34,7 +53,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), pictureFor(devicePixelRatioF()));
+    const qreal zoom = reference_frame::zoomPercent() / 100.0;
+    painter.drawPixmap(rect(), pictureFor(devicePixelRatioF() * zoom));
     if (hasFocus())
         look::drawFocusMark(painter, rect(), palette());
 }

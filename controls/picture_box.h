@@ -9,7 +9,7 @@ namespace controls {
 // A borderless box the size of its picture that can be moved by setting Left and then Top.
 // Both are kept exactly as set, in single-precision twips; the box shows at the nearest pixel.
 // Transparent pixels of the picture show the window's background. The picture comes in
-// several densities, and the box shows the one that suits the screen it is on.
+// several densities, and the box shows the one that suits the screen it is on and the zoom.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -34,11 +34,14 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void place();
+
     look::DensePicture m_picture;
     float m_left = 0;
     float m_top = 0;

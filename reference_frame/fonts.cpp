@@ -1,8 +1,10 @@
 #include "reference_frame/fonts.h"
 
 #include "reference_frame/twips.h"
+#include "twips_record.h"
 
 #include <QStringList>
+#include <QWidget>
 
 namespace reference_frame {
 
@@ -30,6 +32,12 @@ QFont formFont(const QString &family, double points)
     font.setBold(true);
     font.setItalic(true);
     return font;
+}
+
+void setFormFont(QWidget *widget, const FontSpec &font)
+{
+    recordFont(widget, font.family, font.points);
+    widget->setFont(formFont(font.family, font.points));
 }
 
 } // namespace reference_frame

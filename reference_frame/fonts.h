@@ -3,14 +3,26 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace reference_frame {
 
-/// bold italic face of the given name and size in points, set in pixels at 15 twips a pixel;
+/// one of the windows' fonts as they were laid out: a face and a size in points
+struct FontSpec
+{
+    QString family;
+    double points;
+};
+
+/// bold italic face of the given name and size in points, set in pixels at the zoom now;
 /// a name that the system lacks resolves to an installed face with the same metrics
 /// (Liberation Sans, Arimo, Arial ...)
 QFont formFont(const QString &family, double points);
 
-/// pixels at 15 twips a pixel, to the nearest pixel
+/// sets formFont(family, points) on the widget, and keeps it in points for a change of zoom
+void setFormFont(QWidget *widget, const FontSpec &font);
+
+/// pixels at the zoom now, to the nearest pixel
 int pixelsFromPoints(double points);
 
 } // namespace reference_frame

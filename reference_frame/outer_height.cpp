@@ -4,10 +4,9 @@
 
 namespace reference_frame {
 
-float outerHeightTwips(int clientHeightPixels)
+float outerHeightTwips(int clientHeightTwips)
 {
-    return static_cast<float>(
-        clientHeightPixels * twipsPerPixel + frameAboveTwips + frameBelowTwips);
+    return static_cast<float>(clientHeightTwips + frameAboveTwips + frameBelowTwips);
 }
 
 QSize outerSizePixels(QSize clientPixels)

@@ -13,10 +13,10 @@ inline constexpr int frameAboveTwips = 450;
 inline constexpr int frameBelowTwips = 60;
 inline constexpr int frameSideTwips = 60;
 
-/// twips, for a client area of the given height in pixels
-float outerHeightTwips(int clientHeightPixels);
+/// twips, for a client area of the given height in twips
+float outerHeightTwips(int clientHeightTwips);
 
-/// pixels; the client area with the reference caption bar and frame around it
+/// pixels at the zoom now; the client area with the reference caption bar and frame around it
 QSize outerSizePixels(QSize clientPixels);
 
 } // namespace reference_frame

@@ -1,5 +1,8 @@
 #include "reference_frame/twips.h"
 
+#include "reference_frame/zoom.h"
+#include "twips_record.h"
+
 #include <QWidget>
 
 #include <cmath>
@@ -8,7 +11,7 @@ namespace reference_frame {
 
 int pixelsFromTwips(double twips)
 {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
+    return static_cast<int>(std::lround(twips / twipsPerPixelNow()));
 }
 
 QRect pixelRect(TwipRect rect)
@@ -22,14 +25,20 @@ QSize pixelSize(int widthTwips, int heightTwips)
     return {pixelsFromTwips(widthTwips), pixelsFromTwips(heightTwips)};
 }
 
+int twipsFromPixels(int pixels)
+{
+    return static_cast<int>(std::lround(pixels * twipsPerPixelNow()));
+}
+
 TwipRect twipRect(const QRect &pixels)
 {
-    return {pixels.x() * twipsPerPixel, pixels.y() * twipsPerPixel, pixels.width() * twipsPerPixel,
-        pixels.height() * twipsPerPixel};
+    return {twipsFromPixels(pixels.x()), twipsFromPixels(pixels.y()),
+        twipsFromPixels(pixels.width()), twipsFromPixels(pixels.height())};
 }
 
 void placeInTwips(QWidget *widget, TwipRect rect)
 {
+    recordPlace(widget, rect);
     widget->setGeometry(pixelRect(rect));
 }
 

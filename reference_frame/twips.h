@@ -9,7 +9,7 @@ class QWidget;
 namespace reference_frame {
 
 // Positions and sizes are laid out in twips, 1/1440 inch: 15 twips to a device-independent
-// pixel. High-DPI scaling beyond that stays Qt's.
+// pixel at 100 % zoom (reference_frame/zoom.h). High-DPI scaling beyond that stays Qt's.
 inline constexpr int twipsPerPixel = 15;
 /// a point is 1/72 inch
 inline constexpr int twipsPerPoint = 20;
@@ -23,14 +23,17 @@ struct TwipRect
     int height;
 };
 
-/// pixels, to the nearest pixel
+/// pixels at the zoom now, to the nearest pixel
 int pixelsFromTwips(double twips);
+/// twips at the zoom now, to the nearest twip
+int twipsFromPixels(int pixels);
 QRect pixelRect(TwipRect rect);
 QSize pixelSize(int widthTwips, int heightTwips);
 
 /// twips
 TwipRect twipRect(const QRect &pixels);
 
+/// places the widget, and keeps its place in twips for a change of zoom
 void placeInTwips(QWidget *widget, TwipRect rect);
 
 } // namespace reference_frame

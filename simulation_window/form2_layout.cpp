@@ -11,10 +11,9 @@
 #include "controls/scroll_bar.h"
 #include "model/kinematics.h"
 #include "model/projection.h"
-#include "reference_frame/fonts.h"
 
 using namespace controls;
-using reference_frame::formFont;
+using reference_frame::FontSpec;
 
 namespace {
 
@@ -34,9 +33,9 @@ QString utf8(const char *text)
 
 void Form2::createControls()
 {
-    const QFont captionFont = formFont(face, captionPoints);
-    const QFont readoutFont = formFont(face, readoutPoints);
-    const QFont buttonFont = formFont(face, buttonPoints);
+    const FontSpec captionFont {face, captionPoints};
+    const FontSpec readoutFont {face, readoutPoints};
+    const FontSpec buttonFont {face, buttonPoints};
     const auto caption = [&](const char *name, TwipRect rect, const char *text) {
         return makeCaption(this, name, rect, utf8(text), captionFont, Qt::AlignLeft);
     };

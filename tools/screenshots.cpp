@@ -27,8 +27,9 @@ void save(QWidget *window, const QString &path)
 
 } // namespace
 
-// rotelia_screenshots DIR [SUFFIX [dark]]: the pictures go to DIR, each name ending in SUFFIX;
-// "dark" gives the program the palette of a dark desktop theme first.
+// rotelia_screenshots DIR [SUFFIX [dark|zoom]]: the pictures go to DIR, each name ending in
+// SUFFIX; "dark" gives the program the palette of a dark desktop theme first, "zoom" zooms it to
+// 150 % with Ctrl and + as a teacher does before a class.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -46,6 +47,10 @@ int main(int argc, char *argv[])
     Form2 *form2 = flow.simulationWindow();
     if (!QTest::qWaitForWindowExposed(form2))
         return 1;
+    if (args.value(3) == QLatin1String("zoom")) {
+        QTest::keyClick(form2, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(form2, Qt::Key_Plus, Qt::ControlModifier);
+    }
     save(form2, name("simulation_window"));
 
     // A run a second and a half in, the sliders set with the keyboard as a student would.

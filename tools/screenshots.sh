@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes screenshots of both windows in a real X server (Xvfb) with a window manager and saves
-# them in docs/: as most desktops show them, with a dark theme, and at scale 2.
+# them in docs/: as most desktops show them, with a dark theme, at scale 2, and zoomed to 150 %
+# on a projector's screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh screenshots
@@ -18,4 +19,5 @@ shoot() {
 shoot 1024x768
 shoot 1024x768 _dark dark
 QT_SCALE_FACTOR=2 shoot 2048x1536 _scale2
+shoot 1920x1080 _zoom150 zoom
 ls -l docs/*.png

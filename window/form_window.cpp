@@ -2,10 +2,15 @@
 
 #include "reference_frame/outer_height.h"
 #include "reference_frame/twips.h"
+#include "reference_frame/zoom.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace window {
 
@@ -20,12 +25,76 @@ FormWindow::FormWindow(const QString &caption, const QString &description, const
     setWindowIcon(icon);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    resize(reference_frame::pixelSize(clientWidthTwips, clientHeightTwips));
+    m_clientTwips = QSize(clientWidthTwips, clientHeightTwips);
+    m_givenPixels = reference_frame::pixelSize(clientWidthTwips, clientHeightTwips);
+    resize(m_givenPixels);
+    addZoomKeys();
 }
 
+// The keys every program zooms with; each window takes them while it has the input.
+void FormWindow::addZoomKeys()
+{
+    const auto add = [this](QKeySequence keys, int step) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { emit zoomAsked(step); });
+    };
+    add(QKeySequence::ZoomIn, 1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), 1);
+    add(QKeySequence::ZoomOut, -1);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), -1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), 0);
+}
+
+// The size in twips is what the window was given, or what the user's resizing left; it is
+// worked out here too, for a window resized before it was ever shown, which has had no resize
+// event yet.
 float FormWindow::outerHeightTwips() const
 {
-    return reference_frame::outerHeightTwips(height());
+    const int clientHeight = size() == m_givenPixels ? m_clientTwips.height()
+                                                     : reference_frame::twipsFromPixels(height());
+    return reference_frame::outerHeightTwips(clientHeight);
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    if (event->size() != m_givenPixels)
+        m_clientTwips = QSize(reference_frame::twipsFromPixels(event->size().width()),
+            reference_frame::twipsFromPixels(event->size().height()));
+    QWidget::resizeEvent(event);
+}
+
+QSize FormWindow::outerSizeAt(int zoomPercent) const
+{
+    const double scale = zoomPercent / (reference_frame::twipsPerPixel * 100.0);
+    const QSize client(
+        qRound(m_clientTwips.width() * scale), qRound(m_clientTwips.height() * scale));
+    const int frameHeight
+        = qRound((reference_frame::frameAboveTwips + reference_frame::frameBelowTwips) * scale);
+    const int frameSide = qRound(reference_frame::frameSideTwips * scale);
+    return {client.width() + 2 * frameSide, client.height() + frameHeight};
+}
+
+// Grows or shrinks about the window's centre; a window that would then stand off the screen's
+// free area is moved back onto it, its top-left corner first.
+void FormWindow::applyZoom()
+{
+    const QPoint centre = frameGeometry().center();
+    reference_frame::applyZoom(this);
+    m_givenPixels = reference_frame::pixelSize(m_clientTwips.width(), m_clientTwips.height());
+    resize(m_givenPixels);
+    if (!m_placed)
+        return;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QRect outer(QPoint(0, 0), reference_frame::outerSizePixels(m_givenPixels));
+    outer.moveCenter(centre);
+    outer.moveLeft(std::max(free.left(), std::min(outer.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(std::max(free.top(), std::min(outer.top(), free.bottom() + 1 - outer.height())));
+    move(outer.topLeft());
 }
 
 void FormWindow::setReadingOrder(const QList<QWidget *> &controls)

@@ -29,12 +29,24 @@ public:
     /// time (or at its top-left corner where it does not fit), where it was left afterwards
     void showAsOnlyWindow();
 
+    /// puts the window and its controls in their pixels at the zoom now, the same places and
+    /// sizes in twips; a shown window grows or shrinks about its centre and stays on the screen
+    void applyZoom();
+    /// pixels; the window with the reference frame at the given zoom, to see whether it fits
+    QSize outerSizeAt(int zoomPercent) const;
+
     /// the order in which a screen reader goes through the window's controls; by default the
     /// order they were made in
     void setReadingOrder(const QList<QWidget *> &controls);
     QList<QWidget *> readingOrder() const;
 
+signals:
+    /// Ctrl and + (or =, or the keypad's +): 1; Ctrl and -: -1; Ctrl+0: 0
+    void zoomAsked(int step);
+
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+
     /// disables a control; where it has the focus, the focus stays on it until the caller gives
     /// it elsewhere, instead of Qt passing it on to the next control of the chain
     void disableHoldingFocus(QWidget *control);
@@ -42,7 +54,12 @@ protected:
 
 private:
     void placeOnScreen();
+    void addZoomKeys();
 
+    /// twips; what the user's resizing left, or the designed size
+    QSize m_clientTwips;
+    /// pixels; the size the window last gave itself, told apart from the user's resizing
+    QSize m_givenPixels;
     bool m_placed = false;
     bool m_holdingFocus = false;
     controls::ControlList m_readingOrder;

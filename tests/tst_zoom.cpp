@@ -1,0 +1,243 @@
+#include "controls/picture_box.h"
+#include "controls/text_box.h"
+#include "layout_checks.h"
+#include "model/kinematics.h"
+#include "reference_frame/zoom.h"
+#include "simulation_fixture.h"
+#include "window_activation.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+
+// Zooming with the keys every program uses, on a classroom projector. Zooming makes a pixel
+// fewer twips: every place and size stays what it is in twips, the texts grow with their boxes,
+// and the windows grow about their centres without leaving the screen. CTest runs this on a
+// large screen, where every step fits, and on a 1024 x 768 one, where the steps stop at 125 %.
+class tst_Zoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyPlaceStaysInTwips_data();
+    void everyPlaceStaysInTwips();
+    void keys_data();
+    void keys();
+    void largestStepThatFitsIsTheLimit();
+    void bothWindowsFollowTheZoom();
+    void focusStaysAndARunGoesOn();
+
+private:
+    /// each control of the window and its geometry in twips at 100 %
+    static QHash<QString, QRect> twipPlaces(QWidget *window);
+    static void zoomIn(QWidget *window, int steps);
+    /// the largest step at which both windows fit on this screen
+    int largestStepThatFits() const;
+
+    std::unique_ptr<SimulationFixture> m_app;
+};
+
+void tst_Zoom::init()
+{
+    m_app = std::make_unique<SimulationFixture>();
+    QVERIFY(shownAsTheOneWindow(m_app->form));
+}
+
+void tst_Zoom::cleanup()
+{
+    m_app.reset();
+    reference_frame::setZoomPercent(100);
+}
+
+QHash<QString, QRect> tst_Zoom::twipPlaces(QWidget *window)
+{
+    QHash<QString, QRect> places;
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (!control->objectName().isEmpty())
+            places.insert(control->objectName(), twipGeometry(control));
+    return places;
+}
+
+void tst_Zoom::zoomIn(QWidget *window, int steps)
+{
+    for (int n = 0; n < steps; ++n)
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+}
+
+int tst_Zoom::largestStepThatFits() const
+{
+    const QSize free = m_app->form->screen()->availableGeometry().size();
+    int largest = 100;
+    for (int step : reference_frame::zoomSteps) {
+        bool fits = true;
+        for (const window::FormWindow *form : {static_cast<window::FormWindow *>(m_app->form),
+                 static_cast<window::FormWindow *>(m_app->title)}) {
+            const QSize outer = form->outerSizeAt(step);
+            fits = fits && outer.width() <= free.width() && outer.height() <= free.height();
+        }
+        if (fits)
+            largest = step;
+    }
+    return largest;
+}
+
+void tst_Zoom::everyPlaceStaysInTwips_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("percent");
+    for (int steps = 1; steps < int(std::size(reference_frame::zoomSteps)); ++steps)
+        QTest::addRow("%d %%", reference_frame::zoomSteps[steps])
+            << steps << reference_frame::zoomSteps[steps];
+}
+
+void tst_Zoom::everyPlaceStaysInTwips()
+{
+    QFETCH(int, steps);
+    QFETCH(int, percent);
+    if (percent > largestStepThatFits())
+        QSKIP("this step does not fit on this screen");
+    QWidget *windows[] = {m_app->form, m_app->title};
+    QHash<QString, QRect> before[2];
+    QHash<QString, int> lines;
+    for (int w = 0; w < 2; ++w) {
+        before[w] = twipPlaces(windows[w]);
+        for (const auto *box : windows[w]->findChildren<controls::TextBox *>())
+            lines.insert(windows[w]->objectName() + box->objectName(), linesDrawn(box));
+    }
+    const auto *ball = m_app->child<controls::PictureBox>("Pelota1");
+    const QPointF ballTwips(ball->left(), ball->top());
+    const float H = m_app->referenceLength();
+
+    zoomIn(m_app->form, steps);
+    QCOMPARE(reference_frame::zoomPercent(), percent);
+    const double twipsPerPixel = 1500.0 / percent;
+    for (int w = 0; w < 2; ++w) {
+        QWidget *window = windows[w];
+        QCOMPARE(window->size(),
+            QSize(qRound(window->objectName() == QLatin1String("Form2") ? 11385 / twipsPerPixel
+                                                                        : 10875 / twipsPerPixel),
+                qRound(7995 / twipsPerPixel)));
+        for (auto place = before[w].cbegin(); place != before[w].cend(); ++place) {
+            const QWidget *control = window->findChild<QWidget *>(place.key());
+            if (qobject_cast<const controls::PictureBox *>(control))
+                continue; // placed by Left and Top, checked below
+            const QRect twips = place.value();
+            const QRect expected(qRound(twips.x() / twipsPerPixel),
+                qRound(twips.y() / twipsPerPixel), qRound(twips.width() / twipsPerPixel),
+                qRound(twips.height() / twipsPerPixel));
+            QVERIFY2(std::abs(control->x() - expected.x()) <= 1
+                    && std::abs(control->y() - expected.y()) <= 1
+                    && std::abs(control->width() - expected.width()) <= 1
+                    && std::abs(control->height() - expected.height()) <= 1,
+                qPrintable(QStringLiteral("%1 at %2 %3 %4 %5, not near %6 %7 %8 %9")
+                               .arg(place.key())
+                               .arg(control->x())
+                               .arg(control->y())
+                               .arg(control->width())
+                               .arg(control->height())
+                               .arg(expected.x())
+                               .arg(expected.y())
+                               .arg(expected.width())
+                               .arg(expected.height())));
+        }
+        for (const auto *box : window->findChildren<controls::TextBox *>()) {
+            QVERIFY2(textFitsItsBox(box), qPrintable(box->objectName()));
+            QCOMPARE(linesDrawn(box), lines.value(window->objectName() + box->objectName()));
+        }
+    }
+    QCOMPARE(QPointF(ball->left(), ball->top()), ballTwips);
+    QCOMPARE(ball->pos(),
+        QPoint(qRound(ball->left() / twipsPerPixel), qRound(ball->top() / twipsPerPixel)));
+    QCOMPARE(ball->width(), qRound(28 * percent / 100.0));
+    QCOMPARE(m_app->referenceLength(), H);
+    const QRect free = m_app->form->screen()->availableGeometry();
+    QVERIFY(free.contains(m_app->form->frameGeometry()));
+}
+
+void tst_Zoom::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("percent");
+    const Qt::KeyboardModifiers keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    QTest::newRow("Ctrl and +") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 150;
+    QTest::newRow("Ctrl and =") << int(Qt::Key_Equal) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 150;
+    QTest::newRow("Ctrl and the keypad's +") << int(Qt::Key_Plus) << keypad << 150;
+    QTest::newRow("Ctrl and -") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 100;
+    QTest::newRow("Ctrl and the keypad's -") << int(Qt::Key_Minus) << keypad << 100;
+    QTest::newRow("Ctrl and 0") << int(Qt::Key_0) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 100;
+}
+
+// From 125 %, wherever the focus is.
+void tst_Zoom::keys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, percent);
+    if (largestStepThatFits() < 150)
+        QSKIP("the steps above 125 % do not fit on this screen");
+    zoomIn(m_app->form, 1);
+    QCOMPARE(reference_frame::zoomPercent(), 125);
+    QWidget *focused = m_app->slider("HScroll3");
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
+    QCOMPARE(reference_frame::zoomPercent(), percent);
+}
+
+void tst_Zoom::largestStepThatFitsIsTheLimit()
+{
+    zoomIn(m_app->form, int(std::size(reference_frame::zoomSteps)) + 2);
+    QCOMPARE(reference_frame::zoomPercent(), largestStepThatFits());
+    // The screens CTest gives: a projector takes every step, a laptop's 768 lines only 125 %.
+    const QSize screen = m_app->form->screen()->geometry().size();
+    if (screen == QSize(2560, 1440))
+        QCOMPARE(reference_frame::zoomPercent(), 200);
+    if (screen == QSize(1024, 768))
+        QCOMPARE(reference_frame::zoomPercent(), 125);
+    const QRect free = m_app->form->screen()->availableGeometry();
+    QVERIFY(free.contains(m_app->form->frameGeometry()));
+    QTest::keyClick(m_app->form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(reference_frame::zoomPercent(), 100);
+}
+
+// One zoom for the session: the title window opens at the zoom set on the simulation window,
+// and Ctrl+0 there brings both back.
+void tst_Zoom::bothWindowsFollowTheZoom()
+{
+    zoomIn(m_app->form, 1);
+    m_app->back();
+    QVERIFY(shownAsTheOneWindow(m_app->title));
+    QCOMPARE(m_app->title->size(), QSize(qRound(10875 / 12.0), qRound(7995 / 12.0)));
+    QVERIFY(m_app->title->screen()->availableGeometry().contains(m_app->title->frameGeometry()));
+    QTest::keyClick(m_app->title, Qt::Key_0, Qt::ControlModifier);
+    m_app->forward();
+    QVERIFY(shownAsTheOneWindow(m_app->form));
+    QCOMPARE(m_app->form->size(), QSize(759, 533));
+}
+
+void tst_Zoom::focusStaysAndARunGoesOn()
+{
+    m_app->setSlider("HScroll2", 50);
+    m_app->setSlider("HScroll7", 100);
+    m_app->startWithTestClock();
+    m_app->tick(5);
+    QWidget *focused = QApplication::focusWidget();
+    QCOMPARE(focused, m_app->child<QWidget>("Command2"));
+    zoomIn(m_app->form, 1);
+    QCOMPARE(reference_frame::zoomPercent(), 125);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(m_app->running());
+    m_app->tick();
+    QCOMPARE(m_app->text("Label20"), QStringLiteral("1"));
+    m_app->verifyBallAt("Pelota1", model::Body::One, model::bodyAngle(0, 50, 0, 0.5));
+}
+
+QTEST_MAIN(tst_Zoom)
+#include "tst_zoom.moc"
