@@ -17,11 +17,11 @@ QPixmap ballPicture();
 /// the same football at two and three times the density
 QStringList denserBallPictures();
 
-/// 162 x 142 maker's mark
+/// the 162 x 142 maker's mark, or the logo a school built the program with (a GIF or a PNG)
 QPixmap logoPicture();
 
 inline constexpr const char *ballPath = ":/assets/ball.gif";
-inline constexpr const char *logoPath = ":/assets/logo.gif";
+inline constexpr const char *logoPath = ":/assets/logo";
 inline constexpr const char *iconPath = ":/assets/rotelia.ico";
 /// the sizes the program icon carries: 32 from the 16-colour icon, the others from
 /// ":/assets/rotelia-window.ico"

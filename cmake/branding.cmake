@@ -10,7 +10,7 @@ set(ROTELIA_INSTITUTION "${default_institution}"
   CACHE STRING "Institution and department shown on the title window; \\n starts a new line")
 set(ROTELIA_AUTHOR "${default_author}" CACHE STRING "Author shown on the title window")
 set(ROTELIA_LOGO "${default_logo}"
-  CACHE FILEPATH "GIF picture shown, stretched to its box, on the title window")
+  CACHE FILEPATH "GIF or PNG picture shown, stretched to its box, on the title window")
 if(ROTELIA_INSTITUTION STREQUAL default_institution AND ROTELIA_AUTHOR STREQUAL default_author
    AND ROTELIA_LOGO STREQUAL default_logo)
   set(ROTELIA_DEFAULT_BRANDING ON)
@@ -22,9 +22,10 @@ get_filename_component(ROTELIA_LOGO_FILE "${ROTELIA_LOGO}" ABSOLUTE)
 if(NOT EXISTS "${ROTELIA_LOGO_FILE}" OR IS_DIRECTORY "${ROTELIA_LOGO_FILE}")
   message(FATAL_ERROR "ROTELIA_LOGO: there is no picture file at ${ROTELIA_LOGO_FILE}")
 endif()
-file(READ "${ROTELIA_LOGO_FILE}" logo_signature LIMIT 6)
-if(NOT logo_signature MATCHES "^GIF8[79]a")
-  message(FATAL_ERROR "ROTELIA_LOGO: ${ROTELIA_LOGO_FILE} is not a GIF picture")
+file(READ "${ROTELIA_LOGO_FILE}" logo_signature LIMIT 8 HEX)
+# "GIF87a" or "GIF89a", or PNG's eight bytes.
+if(NOT logo_signature MATCHES "^47494638(37|39)61" AND NOT logo_signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "ROTELIA_LOGO: ${ROTELIA_LOGO_FILE} is not a GIF or PNG picture")
 endif()
 
 # A text as the body of a C++ string literal: backslashes and quotes escaped, a "\n" or a real

@@ -65,6 +65,13 @@ QRect TextBox::textRect() const
         layoutDirection(), m_alignment & Qt::AlignHorizontal_Mask, lines.size(), box);
 }
 
+bool TextBox::textFits() const
+{
+    const QRect box = textRect();
+    const QRect drawn = fontMetrics().boundingRect(box, textFlags(), m_text);
+    return drawn.width() <= box.width() && drawn.height() <= box.height();
+}
+
 void TextBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -26,6 +26,9 @@ public:
     /// the rectangle the text is drawn in, inside the border: as wide as the widest line
     QRect textRect() const;
 
+    /// the whole text is drawn inside the box: no word wider than it, no line below its bottom
+    bool textFits() const;
+
 protected:
     TextBox(const QString &text, Qt::Alignment horizontal, QWidget *parent);
 

@@ -22,6 +22,10 @@ const QString face = QStringLiteral("Arial Unicode MS");
 } // namespace
 
 Form1::Form1()
+    : Form1(QString::fromUtf8(branding::institution), QString::fromUtf8(branding::author))
+{ }
+
+Form1::Form1(const QString &institution, const QString &author)
     : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de título"),
         assets::programIcon(), 10875, 7995)
 {
@@ -32,16 +36,16 @@ Form1::Form1()
     Image1->setPicture(assets::logoPicture());
     Image1->setAccessibleName(QStringLiteral("Logotipo"));
 
-    Label1 = makeCaption(this, "Label1", {2160, 1920, 6855, 1695},
-        QString::fromUtf8(branding::institution), FontSpec {face, 21.75}, centred);
+    Label1 = makeCaption(
+        this, "Label1", {2160, 1920, 6855, 1695}, institution, FontSpec {face, 21.75}, centred);
     Label2 = makeCaption(this, "Label2", {1320, 4200, 8655, 735}, QStringLiteral("\"Rotelia\""),
         FontSpec {face, 26.25}, centred);
     // Blue, unless the desktop's button face is so dark that blue would not stand out from it:
     // then a light blue, and on a face that neither stands out from, the desktop's text colour.
     Label2->setPreferredTextColours(
         {QColor(0, 0, 255), QColor(120, 160, 255)}, look::largeTextContrast);
-    Label3 = makeCaption(this, "Label3", {3120, 5640, 4815, 615},
-        QString::fromUtf8(branding::author), FontSpec {face, 18}, centred);
+    Label3 = makeCaption(
+        this, "Label3", {3120, 5640, 4815, 615}, author, FontSpec {face, 18}, centred);
 
     const FontSpec push {face, 15.75};
     Command1 = makeButton(this, "Command1", {600, 6840, 2895, 855}, QStringLiteral("Salir"), push);

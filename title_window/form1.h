@@ -11,7 +11,10 @@ class Form1 final : public window::FormWindow
     Q_OBJECT
 
 public:
+    /// with the institution and the author the program was built with
     Form1();
+    /// institution: its lines separated by '\n'
+    Form1(const QString &institution, const QString &author);
 
 signals:
     /// "Continuar"
