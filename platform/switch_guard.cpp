@@ -62,6 +62,16 @@ bool SwitchGuard::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+// A key is known by the window system's scan code where it gives one: Shift+Tab goes down as
+// Backtab and, if Shift is let go first, comes up as Tab. Qt's key code stands in where there
+// is no scan code.
+int SwitchGuard::keyId(const QKeyEvent &key)
+{
+    if (key.nativeScanCode() != 0)
+        return int(key.nativeScanCode() | 0x80000000u);
+    return key.key();
+}
+
 // A held key repeats as a release and a press at the same instant. Qt marks such a pair as a
 // repeat, except when the program is busy and the press has not arrived by the time the release
 // is handled: then both look like a key let go and pressed again. The guard knows them by their
@@ -69,40 +79,41 @@ bool SwitchGuard::eventFilter(QObject *watched, QEvent *event)
 bool SwitchGuard::dropsKey(QObject *watched, QEvent *event)
 {
     const auto *key = static_cast<const QKeyEvent *>(event);
+    const int id = keyId(*key);
     const bool press = event->type() == QEvent::KeyPress;
     const ulong time = key->timestamp();
     const bool repeat
-        = key->isAutoRepeat() || (press && time != 0 && m_lastRelease.value(key->key(), 0) == time);
+        = key->isAutoRepeat() || (press && time != 0 && m_lastRelease.value(id, 0) == time);
     // A key event reaches the window and then the control with the focus; both pass here.
     if (!repeat) {
         if (press)
-            m_keysDown.insert(key->key());
+            m_keysDown.insert(id);
         else
-            m_keysDown.remove(key->key());
+            m_keysDown.remove(id);
         m_seenInput = true;
         m_lastInputTime = time;
     }
     if (!press)
-        m_lastRelease.insert(key->key(), time);
+        m_lastRelease.insert(id, time);
     if (!onGuardedWindow(watched))
         return false;
-    if (m_heldAcross.contains(key->key())) {
+    if (m_heldAcross.contains(id)) {
         if (!press && !key->isAutoRepeat())
-            m_heldAcross.remove(key->key());
+            m_heldAcross.remove(id);
         return true;
     }
     if (repeat)
-        return !m_pressedHere.contains(key->key());
+        return !m_pressedHere.contains(id);
     if (press && droppedInTheInterval(time)) {
-        m_droppedPresses.insert(key->key());
+        m_droppedPresses.insert(id);
         return true;
     }
-    if (!press && m_droppedPresses.remove(key->key()))
+    if (!press && m_droppedPresses.remove(id))
         return true;
     if (press)
-        m_pressedHere.insert(key->key());
+        m_pressedHere.insert(id);
     else
-        m_pressedHere.remove(key->key());
+        m_pressedHere.remove(id);
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace platform {
 
 // When one window takes the place of another, nothing the user began on the first acts on the
@@ -36,6 +38,7 @@ private:
     SwitchGuard();
 
     bool onGuardedWindow(QObject *watched) const;
+    static int keyId(const QKeyEvent &key);
     bool dropsKey(QObject *watched, QEvent *event);
     bool dropsMouse(QObject *watched, QEvent *event);
     bool droppedInTheInterval(ulong time);
