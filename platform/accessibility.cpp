@@ -8,7 +8,10 @@
 #include "platform/scroll_bar.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 
@@ -57,6 +60,62 @@ private:
     }
 };
 
+// A reader speaks what comes with a move of the focus, and not a change of an object that has
+// no focus (Orca 43 ignores those; Qt 6.4's own description-change event reaches it
+// malformed). What a window tells, such as the results a run ends on, is therefore given as
+// the description of the control the focus moves to next in that window, as part of the same
+// action, and taken back when the focus leaves it: the reader hears it once, after the
+// control's name and role. Told where no focus move follows, it is dropped.
+class FocusAnnouncer : public QObject
+{
+public:
+    static FocusAnnouncer &instance()
+    {
+        static auto *announcer = new FocusAnnouncer;
+        return *announcer;
+    }
+
+    void tell(const QWidget *window, const QString &text)
+    {
+        if (window != m_window)
+            m_told.clear();
+        m_window = window;
+        m_told.append(text);
+        m_expiry.start();
+    }
+
+private:
+    FocusAnnouncer() : QObject(qApp)
+    {
+        m_expiry.setSingleShot(true);
+        m_expiry.setInterval(0);
+        connect(&m_expiry, &QTimer::timeout, this, [this] { m_told.clear(); });
+        // Qt tells a reader of a focus move after this signal, so the description set here is
+        // read with the move; setting it also makes the reader's copy of the old one stale.
+        connect(qApp, &QApplication::focusChanged, this, &FocusAnnouncer::focusMoved);
+    }
+
+    void focusMoved(QWidget *, QWidget *now)
+    {
+        if (m_described)
+            m_described->setAccessibleDescription(m_descriptionBefore);
+        m_described = nullptr;
+        if (m_told.isEmpty() || !now || now->window() != m_window)
+            return;
+        m_described = now;
+        m_descriptionBefore = now->accessibleDescription();
+        now->setAccessibleDescription(m_told.join(QStringLiteral(". ")) + QLatin1Char('.'));
+        m_told.clear();
+        m_expiry.stop();
+    }
+
+    QPointer<const QWidget> m_window;
+    QStringList m_told;
+    QTimer m_expiry;
+    QPointer<QWidget> m_described;
+    QString m_descriptionBefore;
+};
+
 // A caption is named by its text and labels the slider and the readout beside it.
 class CaptionAccessible : public QAccessibleWidget
 {
@@ -92,7 +151,14 @@ class ReadoutAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 public:
     explicit ReadoutAccessible(Readout *readout)
         : QAccessibleWidget(readout, QAccessible::EditableText)
-    { }
+    {
+        // The value a run ends on is heard with the focus move that ends it.
+        QObject::connect(readout, &Readout::spokeAgain, readout, [readout] {
+            const QString caption = readout->caption() ? readout->caption()->text() : QString();
+            FocusAnnouncer::instance().tell(
+                readout->window(), caption + QLatin1Char(' ') + readout->text());
+        });
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {

@@ -14,6 +14,9 @@ Readout::Readout(const Label *caption, QWidget *parent)
     setAccessibleName(caption->text());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
+    // What a reader hears of a readout that speaks again is wired up where its accessible
+    // interface is made; made now, it is there before any reader first asks for it.
+    QAccessible::queryAccessibleInterface(this);
 }
 
 void Readout::setText(const QString &text)
@@ -31,8 +34,11 @@ void Readout::setQuiet(bool quiet)
     m_quiet = quiet;
     if (quiet)
         m_toldText = QLabel::text();
-    else if (QLabel::text() != m_toldText)
-        tell(m_toldText);
+    else {
+        if (QLabel::text() != m_toldText)
+            tell(m_toldText);
+        emit spokeAgain();
+    }
 }
 
 // Qt drops the event at once where no screen reader listens.

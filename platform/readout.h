@@ -12,7 +12,7 @@ namespace platform {
 // A screen reader hears the caption it stands beside and the value it shows; each change of
 // the value is told to the reader, unless the readout is kept quiet (during a run, a hundred
 // changes a second would drown the reader), and the value it ends on is told once it speaks
-// again.
+// again, and heard with the focus move that follows.
 class Readout : public Label
 {
     Q_OBJECT
@@ -30,6 +30,11 @@ public:
 
     QColor textColour() const override;
     QColor backgroundColour() const override;
+
+signals:
+    /// the readout speaks again after a quiet spell; what it shows now is what a reader is
+    /// told (with the next move of the focus, where a reader listens)
+    void spokeAgain();
 
 private:
     void tell(const QString &before);
