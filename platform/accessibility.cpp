@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -59,6 +60,31 @@ private:
         return children;
     }
 };
+
+// A readout shows a number of 1000 or more grouped ("1.040"); speech-dispatcher's rules read
+// the grouping character between digits as a decimal point ("1 .040", "uno punto cero
+// cuarenta"). A reader is given the digits ungrouped, which every synthesiser reads as the one
+// number. heard[i] is the index in the shown text of the heard text's i-th character.
+struct HeardText
+{
+    QString text;
+    QList<int> shownIndex;
+};
+
+HeardText heardForm(const QString &shown)
+{
+    const QString group = QLocale().groupSeparator();
+    HeardText heard;
+    for (int i = 0; i < shown.size(); ++i) {
+        const bool grouping = group.size() == 1 && shown.at(i) == group.at(0) && i > 0
+            && i + 1 < shown.size() && shown.at(i - 1).isDigit() && shown.at(i + 1).isDigit();
+        if (grouping)
+            continue;
+        heard.text.append(shown.at(i));
+        heard.shownIndex.append(i);
+    }
+    return heard;
+}
 
 // A reader speaks what comes with a move of the focus, and not a change of an object that has
 // no focus (Orca 43 ignores those; Qt 6.4's own description-change event reaches it
@@ -156,7 +182,7 @@ public:
         QObject::connect(readout, &Readout::spokeAgain, readout, [readout] {
             const QString caption = readout->caption() ? readout->caption()->text() : QString();
             FocusAnnouncer::instance().tell(
-                readout->window(), caption + QLatin1Char(' ') + readout->text());
+                readout->window(), caption + QLatin1Char(' ') + heardForm(readout->text()).text);
         });
     }
 
@@ -170,7 +196,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return readout()->text();
+            return heard().text;
         return QAccessibleWidget::text(kind);
     }
 
@@ -206,20 +232,24 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
+    // The text is the heard form of what is shown; each character's place is where the screen
+    // shows it.
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = readout()->text();
-        if (endOffset < 0 || endOffset > shown.size())
-            endOffset = int(shown.size());
+        const QString heardText = heard().text;
+        if (endOffset < 0 || endOffset > heardText.size())
+            endOffset = int(heardText.size());
         startOffset = std::clamp(startOffset, 0, endOffset);
-        return shown.mid(startOffset, endOffset - startOffset);
+        return heardText.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(readout()->text().size()); }
-    QRect characterRect(int offset) const override
+    int characterCount() const override { return int(heard().text.size()); }
+    QRect characterRect(int heardOffset) const override
     {
-        const QString shown = readout()->text();
-        if (offset < 0 || offset >= shown.size())
+        const HeardText heardText = heard();
+        if (heardOffset < 0 || heardOffset >= heardText.text.size())
             return {};
+        const QString shown = readout()->text();
+        const int offset = heardText.shownIndex.at(heardOffset);
         const QFontMetrics metrics(readout()->font());
         const QRect box = readout()->textRect();
         const int x = box.left() + metrics.horizontalAdvance(shown.left(offset));
@@ -229,8 +259,8 @@ public:
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QString shown = readout()->text();
-        for (int offset = 0; offset < shown.size(); ++offset)
+        const int count = characterCount();
+        for (int offset = 0; offset < count; ++offset)
             if (characterRect(offset).contains(point))
                 return offset;
         return -1;
@@ -245,6 +275,7 @@ public:
 
 private:
     const Readout *readout() const { return static_cast<const Readout *>(widget()); }
+    HeardText heard() const { return heardForm(readout()->text()); }
 };
 
 // A slider tells and takes its value in the unit its readout shows (degrees, tenths,
