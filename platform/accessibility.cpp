@@ -1,5 +1,9 @@
 #include "platform/accessibility.h"
 
+#ifdef ROTELIA_ATSPI_VALUE_TEXT
+#include "platform/atspi_value_text.h"
+#endif
+
 #include "platform/form_window.h"
 #include "platform/label.h"
 #include "platform/line_control.h"
@@ -293,10 +297,42 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return bar()->shownValue(); }
-    QVariant maximumValue() const override { return bar()->maximum() / divisor(); }
-    QVariant minimumValue() const override { return bar()->minimum() / divisor(); }
-    QVariant minimumStepSize() const override { return bar()->singleStep() / divisor(); }
+    QAccessible::State state() const override
+    {
+#ifdef ROTELIA_ATSPI_VALUE_TEXT
+        // Asked by a reader's bridge: it is up, and the value text can be served beside it.
+        serveValueTexts(&valueText);
+#endif
+        return QAccessibleWidget::state();
+    }
+
+    /// the value as the slider's readout shows it ("2,5", "0,07", "1000"), for a reader to say
+    static QString valueText(QObject *object)
+    {
+        const auto *bar = qobject_cast<const ScrollBar *>(object);
+        if (!bar)
+            return {};
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(bar->shownValue(), 'g', QLocale::FloatingPointShortest);
+    }
+
+    QVariant currentValue() const override
+    {
+        return bar()->shownValue();
+    }
+    QVariant maximumValue() const override
+    {
+        return bar()->maximum() / divisor();
+    }
+    QVariant minimumValue() const override
+    {
+        return bar()->minimum() / divisor();
+    }
+    QVariant minimumStepSize() const override
+    {
+        return bar()->singleStep() / divisor();
+    }
 
     void setCurrentValue(const QVariant &value) override
     {
@@ -310,8 +346,14 @@ public:
     }
 
 private:
-    ScrollBar *bar() const { return static_cast<ScrollBar *>(widget()); }
-    double divisor() const { return bar()->valueDivisor(); }
+    ScrollBar *bar() const
+    {
+        return static_cast<ScrollBar *>(widget());
+    }
+    double divisor() const
+    {
+        return bar()->valueDivisor();
+    }
 };
 
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
