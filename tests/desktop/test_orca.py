@@ -207,6 +207,16 @@ def lesson_through(lesson, started, roles, language, decimal, group):
            "the end of the run: Desplazamiento Angular Final 1 is not heard as one number "
            f"over a thousand: {[(u.text, u.phonemes) for u in final]}")
 
+    # Flat review (the desktop layout's keypad, Num Lock off) from Start up to the results: the
+    # line above the buttons, then the one above it, each read as the screen shows it.
+    lesson.press("KP_Home", "flat review: the line above")
+    heard = lesson.press("KP_Home", "flat review: the line above that")
+    final = [u for u in heard if "Desplazamiento Angular Final 1" in u.text]
+    expect(len(final) == 1 and thousand in final[0].phonemes
+           and decimal not in final[0].phonemes,
+           "flat review: Desplazamiento Angular Final 1 is not heard as one number over a "
+           f"thousand: {[(u.text, u.phonemes) for u in heard]}")
+
     # A run stopped by the student: the results as they stand, once.
     heard = lesson.press("space", "start again", until=lambda t: "Detener" in t)
     time.sleep(1.0)
@@ -243,7 +253,11 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     expect(joined(heard).endswith(f"Salir {roles['push button']}."),
            f"Shift+Tab to Salir: {joined(heard)!r}")
     lesson.press("space", "Salir", ends=True)
-    status, _ = started.end()
+    try:
+        status, _ = started.end(timeout=10)
+    except subprocess.TimeoutExpired:
+        expect(False, "the program did not end on Salir")
+        return
     expect(status == 0, f"the program ended with {status}")
 
 
