@@ -236,29 +236,36 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    // The text is the heard form of what is shown; each character's place is where the screen
-    // shows it.
+    // The text is the heard form of what is shown, each character where the screen shows it,
+    // and filled out with spaces to as many characters as the readout has room for. A reader
+    // that reviews the screen keeps the length a text had when the review began and reads
+    // that much of it again (Orca 43's flat review does, whatever it is told of the change);
+    // at a constant length, a number that has grown since is read in full.
     QString text(int startOffset, int endOffset) const override
     {
-        const QString heardText = heard().text;
-        if (endOffset < 0 || endOffset > heardText.size())
-            endOffset = int(heardText.size());
+        const QString reviewedText = reviewed().text;
+        if (endOffset < 0 || endOffset > reviewedText.size())
+            endOffset = int(reviewedText.size());
         startOffset = std::clamp(startOffset, 0, endOffset);
-        return heardText.mid(startOffset, endOffset - startOffset);
+        return reviewedText.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(heard().text.size()); }
-    QRect characterRect(int heardOffset) const override
+    int characterCount() const override { return int(reviewed().text.size()); }
+    QRect characterRect(int reviewedOffset) const override
     {
-        const HeardText heardText = heard();
-        if (heardOffset < 0 || heardOffset >= heardText.text.size())
+        const HeardText reviewedText = reviewed();
+        if (reviewedOffset < 0 || reviewedOffset >= reviewedText.text.size())
             return {};
         const QString shown = readout()->text();
-        const int offset = heardText.shownIndex.at(heardOffset);
+        const int offset = reviewedText.shownIndex.at(reviewedOffset);
         const QFontMetrics metrics(readout()->font());
         const QRect box = readout()->textRect();
-        const int x = box.left() + metrics.horizontalAdvance(shown.left(offset));
-        const QRect local(
-            x, box.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        // The filling stands after the text, a space's width each.
+        const int x = box.left()
+            + metrics.horizontalAdvance(offset < 0 ? shown : shown.left(offset))
+            + (offset < 0 ? (reviewedOffset - int(shown.size())) : 0)
+                * metrics.horizontalAdvance(QLatin1Char(' '));
+        const int width = metrics.horizontalAdvance(offset < 0 ? QChar(' ') : shown.at(offset));
+        const QRect local(x, box.top(), width, metrics.height());
         return QRect(readout()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint &point) const override
@@ -280,6 +287,18 @@ public:
 private:
     const Readout *readout() const { return static_cast<const Readout *>(widget()); }
     HeardText heard() const { return heardForm(readout()->text()); }
+    HeardText reviewed() const
+    {
+        HeardText text = heard();
+        const QFontMetrics metrics(readout()->font());
+        const int room = readout()->textRect().width()
+            / std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+        while (text.text.size() < room) {
+            text.text.append(QLatin1Char(' '));
+            text.shownIndex.append(-1);
+        }
+        return text;
+    }
 };
 
 // A slider tells and takes its value in the unit its readout shows (degrees, tenths,

@@ -13,6 +13,7 @@ import sys
 import time
 
 from desktop import Program, check, run, xdotool
+from reader import application, find, shown_frame, text_of, wait_for
 from speech import SpeakingDesktop
 
 # What Orca calls the roles, in its own language.
@@ -114,6 +115,12 @@ class Lesson:
             print(f"{key:<12} {what:<38} {said}")
 
 
+def simulation(started):
+    """The simulation window, as the accessibility bus has it."""
+    app = application("Rotelia", started.process.pid)
+    return shown_frame(app, "Ventana de simulación")
+
+
 def joined(heard):
     return " ".join(u.text for u in heard)
 
@@ -125,7 +132,7 @@ def main(program, locale):
     decimal, group = SEPARATORS[language]
     debug = bool(os.environ.get("ROTELIA_ORCA_DEBUG"))
     decimal = SEPARATORS[language][0]
-    shown = ["360", "20", "40", "60", "80", "10", f"0{decimal}01"] + [
+    shown = ["360", "20", "40", "60", "80", "100", "10", f"0{decimal}01"] + [
         f"{t // 10}{decimal}{t % 10}" if t % 10 else str(t // 10) for t in range(5, 30, 5)]
     with SpeakingDesktop(env, debug, shown, SPEECH_LANGUAGES[language]) as desktop, \
             Program(program, env=env) as started:
@@ -158,12 +165,12 @@ def lesson_through(lesson, started, roles, language, decimal, group):
         expect(said == expected, f"{after}: heard {said!r}, the readout shows {shown!r}, "
                f"heard as {expected!r}")
 
-    # The final time, last in the keyboard order: 80 time units, four large changes.
+    # The final time, last in the keyboard order: 100 time units, five large changes.
     value_heard(lesson.press("End", "angle 1 to its end"), "360", "End on angle 1")
     heard = lesson.press("shift+Tab", "to Tiempo Final")
     expect(joined(heard).endswith(f"Tiempo Final {roles['scroll bar']} 0."),
            f"Shift+Tab to Tiempo Final: {joined(heard)!r}")
-    for shown in ("20", "40", "60", "80"):
+    for shown in ("20", "40", "60", "80", "100"):
         value_heard(lesson.press("Next", "a large change"), shown, "Page Down on Tiempo Final")
     lesson.press("Tab", "to angle 1")
     heard = lesson.press("Tab", "to velocity 1")
@@ -182,7 +189,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     expect(joined(heard).endswith(f"Iniciar Movimiento {roles['push button']}."),
            f"Tab to Start: {joined(heard)!r}")
 
-    # A run that ends by itself: 80 time units, about 8 seconds.
+    # A run that ends by itself: 100 time units, about 10 seconds.
     heard = lesson.press("space", "start a run", until=lambda t: "Detener" in t)
     expect(f"Detener Movimiento {roles['push button']}." in joined(heard),
            f"Start: {joined(heard)!r}")
@@ -193,10 +200,10 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     said = joined(end)
     expect(said.startswith(f"Iniciar Movimiento {roles['push button']}"),
            f"the end of the run: {said!r}")
-    for result in ("Tiempo de Simulación 80", "Desplazamiento Angular Final 2 232"):
+    for result in ("Tiempo de Simulación 100", "Desplazamiento Angular Final 2 300"):
         expect(said.count(result) == 1,
                f"the end of the run: {result!r} heard {said.count(result)} times in {said!r}")
-    big = f"1{group}160"
+    big = f"1{group}360"
     expect(big not in said, f"the end of the run: {big!r} reached the synthesiser as it is "
            "shown, which speech-dispatcher's rules break up")
     # Heard as a thousand and more, never as a point or a comma between two numbers.
@@ -217,9 +224,18 @@ def lesson_through(lesson, started, roles, language, decimal, group):
            "flat review: Desplazamiento Angular Final 1 is not heard as one number over a "
            f"thousand: {[(u.text, u.phonemes) for u in heard]}")
 
-    # A run stopped by the student: the results as they stand, once.
-    heard = lesson.press("space", "start again", until=lambda t: "Detener" in t)
-    time.sleep(1.0)
+    # A run stopped by the student, who reviews a result while it grows: the results as they
+    # stand, once. Final 1 goes from three digits to four (360 + 10 t, 1000 at t = 64).
+    lesson.press("space", "start again", until=lambda t: "Detener" in t)
+    lesson.press("KP_Home", "flat review: the line above")
+    first = joined(lesson.press("KP_Home", "flat review: the line above that"))
+    grown = find(simulation(started), "text", "Desplazamiento Angular Final 1")
+    digits = lambda: sum(c.isdigit() for c in text_of(grown))  # noqa: E731
+    wait_for(lambda: digits() >= 4, "Final 1 to reach 1000")
+    again = joined(lesson.press("KP_Up", "flat review: the same line again"))
+    shown = again.rsplit(" ", 1)[-1]
+    expect(not first.endswith(" 360") and len(shown) == 4,
+           f"flat review: the growing result read {first!r}, then {again!r}, not in full")
     heard = lesson.press("space", "stop", until=lambda t: "Iniciar Movimiento" in t)
     said = joined(heard)
     expect(f"Iniciar Movimiento {roles['push button']}." in said, f"Stop: {said!r}")
