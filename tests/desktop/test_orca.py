@@ -3,8 +3,10 @@
 Debian's settings, in the given locale, while the student drives the program by keys on a real X
 desktop. What reaches the synthesiser is written down (tests/desktop/speech.py) and checked: the
 focus announcements, each slider's value as its readout shows it, the results at the end of each
-run, heard once, a number over 1000 heard as one number, and the program ending only on "Salir".
-The transcript, key by key, is printed.
+run, heard once, nothing during a run, a number over 1000 heard as one number, a result read in
+full by flat review while it grows, and the program ending only on "Salir". The transcript, key
+by key, is printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the
+speech log.
 Usage: test_orca.py PROGRAM LOCALE (inside tools/with_accessibility_bus.sh)"""
 
 import os
@@ -121,6 +123,11 @@ def simulation(started):
     return shown_frame(app, "Ventana de simulación")
 
 
+def tenths_form(tenths, decimal):
+    """A number of tenths as a readout writes it: "2,5", "2"."""
+    return f"{tenths // 10}{decimal}{tenths % 10}" if tenths % 10 else str(tenths // 10)
+
+
 def joined(heard):
     return " ".join(u.text for u in heard)
 
@@ -131,9 +138,10 @@ def main(program, locale):
     roles = ROLES[language]
     decimal, group = SEPARATORS[language]
     debug = bool(os.environ.get("ROTELIA_ORCA_DEBUG"))
-    decimal = SEPARATORS[language][0]
+    # What the slider readouts show in the lesson; speech-dispatcher is asked beforehand what
+    # it makes of each.
     shown = ["360", "20", "40", "60", "80", "100", "10", f"0{decimal}01"] + [
-        f"{t // 10}{decimal}{t % 10}" if t % 10 else str(t // 10) for t in range(5, 30, 5)]
+        tenths_form(t, decimal) for t in range(5, 30, 5)]
     with SpeakingDesktop(env, debug, shown, SPEECH_LANGUAGES[language]) as desktop, \
             Program(program, env=env) as started:
         started.shown_window()
@@ -181,7 +189,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     lesson.press("Tab", "to angle 2")
     lesson.press("Tab", "to velocity 2")
     for tenths in range(5, 30, 5):
-        shown = f"{tenths // 10}{decimal}{tenths % 10}" if tenths % 10 else str(tenths // 10)
+        shown = tenths_form(tenths, decimal)
         value_heard(lesson.press("Next", "a large change"), shown, "Page Down on velocity 2")
     lesson.press("Tab", "to acceleration 2")
     value_heard(lesson.press("Right", "one step"), f"0{decimal}01", "Right on acceleration 2")
@@ -207,10 +215,10 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     expect(big not in said, f"the end of the run: {big!r} reached the synthesiser as it is "
            "shown, which speech-dispatcher's rules break up")
     # Heard as a thousand and more, never as a point or a comma between two numbers.
-    thousand, decimal = (phonemes(word, language) for word in NUMBER_WORDS[language])
+    thousand, point = (phonemes(word, language) for word in NUMBER_WORDS[language])
     final = [u for u in end if "Desplazamiento Angular Final 1" in u.text]
     expect(len(final) == 1 and thousand in final[0].phonemes
-           and decimal not in final[0].phonemes,
+           and point not in final[0].phonemes,
            "the end of the run: Desplazamiento Angular Final 1 is not heard as one number "
            f"over a thousand: {[(u.text, u.phonemes) for u in final]}")
 
@@ -220,7 +228,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     heard = lesson.press("KP_Home", "flat review: the line above that")
     final = [u for u in heard if "Desplazamiento Angular Final 1" in u.text]
     expect(len(final) == 1 and thousand in final[0].phonemes
-           and decimal not in final[0].phonemes,
+           and point not in final[0].phonemes,
            "flat review: Desplazamiento Angular Final 1 is not heard as one number over a "
            f"thousand: {[(u.text, u.phonemes) for u in heard]}")
 
