@@ -1,9 +1,14 @@
 #pragma once
 
+#include "focus_announcer.h"
+#include "heard_text.h"
+
+#include "controls/caption.h"
 #include "controls/readout.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+
 #include <algorithm>
 
 namespace accessibility {
@@ -16,7 +21,14 @@ class ReadoutAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 public:
     explicit ReadoutAccessible(controls::Readout *readout)
         : QAccessibleWidget(readout, QAccessible::EditableText)
-    { }
+    {
+        // The value a run ends on is heard with the focus move that ends it.
+        QObject::connect(readout, &controls::Readout::spokeAgain, readout, [readout] {
+            const QString caption = readout->caption() ? readout->caption()->text() : QString();
+            FocusAnnouncer::instance().tell(
+                readout->window(), caption + QLatin1Char(' ') + heardForm(readout->text()).text);
+        });
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -28,7 +40,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return readout()->text();
+            return heard().text;
         return QAccessibleWidget::text(kind);
     }
 
@@ -64,31 +76,42 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
+    // The text is the heard form of what is shown, each character where the screen shows it,
+    // and filled out with spaces to as many characters as the readout has room for. A reader
+    // that reviews the screen keeps the length a text had when the review began and reads
+    // that much of it again (Orca 43's flat review does, whatever it is told of the change);
+    // at a constant length, a number that has grown since is read in full.
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = readout()->text();
-        if (endOffset < 0 || endOffset > shown.size())
-            endOffset = int(shown.size());
+        const QString reviewedText = reviewed().text;
+        if (endOffset < 0 || endOffset > reviewedText.size())
+            endOffset = int(reviewedText.size());
         startOffset = std::clamp(startOffset, 0, endOffset);
-        return shown.mid(startOffset, endOffset - startOffset);
+        return reviewedText.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(readout()->text().size()); }
-    QRect characterRect(int offset) const override
+    int characterCount() const override { return int(reviewed().text.size()); }
+    QRect characterRect(int reviewedOffset) const override
     {
-        const QString shown = readout()->text();
-        if (offset < 0 || offset >= shown.size())
+        const HeardText reviewedText = reviewed();
+        if (reviewedOffset < 0 || reviewedOffset >= reviewedText.text.size())
             return {};
+        const QString shown = readout()->text();
+        const int offset = reviewedText.shownIndex.at(reviewedOffset);
         const QFontMetrics metrics(readout()->font());
         const QRect box = readout()->textRect();
-        const int x = box.left() + metrics.horizontalAdvance(shown.left(offset));
-        const QRect local(
-            x, box.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        // The filling stands after the text, a space's width each.
+        const int x = box.left()
+            + metrics.horizontalAdvance(offset < 0 ? shown : shown.left(offset))
+            + (offset < 0 ? (reviewedOffset - int(shown.size())) : 0)
+                * metrics.horizontalAdvance(QLatin1Char(' '));
+        const int width = metrics.horizontalAdvance(offset < 0 ? QChar(' ') : shown.at(offset));
+        const QRect local(x, box.top(), width, metrics.height());
         return QRect(readout()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QString shown = readout()->text();
-        for (int offset = 0; offset < shown.size(); ++offset)
+        const int count = characterCount();
+        for (int offset = 0; offset < count; ++offset)
             if (characterRect(offset).contains(point))
                 return offset;
         return -1;
@@ -105,6 +128,14 @@ private:
     const controls::Readout *readout() const
     {
         return static_cast<const controls::Readout *>(widget());
+    }
+    HeardText heard() const { return heardForm(readout()->text()); }
+    HeardText reviewed() const
+    {
+        const QFontMetrics metrics(readout()->font());
+        const int room = readout()->textRect().width()
+            / std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+        return filledTo(heard(), room);
     }
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "atspi_value_text.h"
+
 #include "controls/scroll_bar.h"
+#include "display/number_forms.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
@@ -23,6 +26,20 @@ public:
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        // Asked by a reader's bridge: it is up, and the value text can be served beside it.
+        serveValueTexts(&valueText);
+        return QAccessibleWidget::state();
+    }
+
+    /// the value as the slider's readout shows it ("2,5", "0,07", "1000"), for a reader to say
+    static QString valueText(QObject *object)
+    {
+        const auto *bar = qobject_cast<const controls::ScrollBar *>(object);
+        return bar ? display::generalForm(bar->shownValue()) : QString();
     }
 
     QVariant currentValue() const override { return bar()->shownValue(); }

@@ -13,6 +13,9 @@ Readout::Readout(const Caption *caption, QWidget *parent)
     setAccessibleName(caption->text());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
+    // What a reader hears of a readout that speaks again is wired up where its accessible
+    // interface is made; made now, it is there before any reader first asks for it.
+    QAccessible::queryAccessibleInterface(this);
 }
 
 void Readout::showValue(const QString &text)
@@ -28,10 +31,13 @@ void Readout::setQuiet(bool quiet)
     if (quiet == m_quiet)
         return;
     m_quiet = quiet;
-    if (quiet)
+    if (quiet) {
         m_toldText = text();
-    else if (text() != m_toldText)
+        return;
+    }
+    if (text() != m_toldText)
         tell(m_toldText);
+    emit spokeAgain();
 }
 
 // Qt drops the event at once where no screen reader listens.

@@ -13,7 +13,7 @@ namespace controls {
 // A screen reader hears the caption it stands beside and the value it shows. The value changes
 // only through showValue(), which tells the reader of each change, unless the readout is kept
 // quiet (during a run, a hundred changes a second would drown the reader); the value it ends on
-// is told once it speaks again.
+// is told once it speaks again, and heard with the focus move that follows.
 class Readout : public TextBox
 {
     Q_OBJECT
@@ -31,6 +31,11 @@ public:
 
     QColor textColour() const override;
     QColor backgroundColour() const override;
+
+signals:
+    /// the readout speaks again after a quiet spell; what it shows now is what a reader is
+    /// told (with the next move of the focus, where a reader listens)
+    void spokeAgain();
 
 private:
     void tell(const QString &before);

@@ -201,10 +201,12 @@ void Form2::endRun()
     lockSliders(m_body1, false);
     lockSliders(m_body2, false);
     Command1->setEnabled(true);
+    // The readouts speak again before the focus moves, so that a screen reader hears the
+    // results with the move.
+    quietRunReadouts(false);
     disableHoldingFocus(Command2);
     if (focusWidget() == Command2)
         Command1->setFocus();
-    quietRunReadouts(false);
 }
 
 // The run's readouts change a hundred times a second; a screen reader is told of them once

@@ -5,6 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +24,9 @@ private slots:
     void valueSetByAReaderIsOneCommittedChange_data();
     void valueSetByAReaderIsOneCommittedChange();
     void lockedSliderRefusesAValue();
+    void resultsAreHeardWithTheFocusMoveThatEndsARun();
+    void readerGetsANumberUngroupedAtOneLength_data();
+    void readerGetsANumberUngroupedAtOneLength();
 
 private:
     std::unique_ptr<SimulationFixture> m_app;
@@ -92,6 +98,80 @@ void tst_Accessibility::lockedSliderRefusesAValue()
         ->valueInterface()
         ->setCurrentValue(60.0);
     QCOMPARE(m_app->slider("HScroll7")->value(), 60);
+}
+
+// A run stopped from the keyboard hands the focus back to Start; a reader hears the results
+// with that move, as Start's description, once: the description goes when the focus leaves.
+void tst_Accessibility::resultsAreHeardWithTheFocusMoveThatEndsARun()
+{
+    m_app->setSlider("HScroll1", 360);
+    m_app->setSlider("HScroll2", 100);
+    m_app->setSlider("HScroll7", 1000);
+    auto *start = m_app->child<QPushButton>("Command1");
+    QAccessibleInterface *startForReader = QAccessible::queryAccessibleInterface(start);
+    start->setFocus();
+    m_app->startWithTestClock();
+    for (int tick = 0; tick < 700; ++tick)
+        m_app->tick();
+    QCOMPARE(startForReader->text(QAccessible::Description), QString());
+    m_app->stop();
+    QCOMPARE(QApplication::focusWidget(), start);
+    // Final 1 is over 1000, shown grouped (C.UTF-8: "1,059") and told ungrouped.
+    const auto told = [&](const char *readout) {
+        return m_app->text(readout).remove(QLocale().groupSeparator());
+    };
+    QVERIFY(m_app->text("Label17").contains(QLocale().groupSeparator()));
+    QCOMPARE(startForReader->text(QAccessible::Description),
+        QStringLiteral("Tiempo de Simulación %1. Desplazamiento Angular Final 1 %2. "
+                       "Desplazamiento Angular Final 2 %3.")
+            .arg(told("Label20"), told("Label17"), told("Label18")));
+    m_app->child<QPushButton>("Command3")->setFocus();
+    QCOMPARE(startForReader->text(QAccessible::Description), QString());
+}
+
+void tst_Accessibility::readerGetsANumberUngroupedAtOneLength_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("read");
+    // The tests run in C.UTF-8: a point for decimals, a comma for groups.
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("a thousand and more") << "1,040"
+                                         << "1040";
+    QTest::newRow("two groups") << "60,360"
+                                << "60360";
+    QTest::newRow("a decimal") << "0.07"
+                               << "0.07";
+    QTest::newRow("negative") << "-1,005"
+                              << "-1005";
+}
+
+// A readout's text, as a reader gets it: its number ungrouped, filled out with spaces to the
+// same length whatever it shows, each character where the screen shows it.
+void tst_Accessibility::readerGetsANumberUngroupedAtOneLength()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, read);
+    auto *readout = m_app->child<controls::Readout>("Label17");
+    QAccessibleTextInterface *reader
+        = QAccessible::queryAccessibleInterface(readout)->textInterface();
+    QVERIFY(reader);
+    const int length = reader->characterCount();
+    readout->showValue(shown);
+    QCOMPARE(reader->characterCount(), length);
+    QCOMPARE(reader->text(0, -1), read.leftJustified(length));
+    const int last = int(read.size()) - 1;
+    const QRect lastOnScreen = reader->characterRect(last);
+    QVERIFY(!lastOnScreen.isEmpty());
+    const QFontMetrics metrics(readout->font());
+    const QPoint rightOfText = readout->mapToGlobal(
+        QPoint(readout->textRect().left() + metrics.horizontalAdvance(shown), 0));
+    // Within a pixel of the shown text's end (advances are rounded one by one), not a grouping
+    // character's width off it.
+    QVERIFY2(qAbs(lastOnScreen.right() + 1 - rightOfText.x()) <= 1,
+        qPrintable(QStringLiteral("the last digit ends at %1, the text at %2")
+                       .arg(lastOnScreen.right() + 1)
+                       .arg(rightOfText.x())));
 }
 
 QTEST_MAIN(tst_Accessibility)

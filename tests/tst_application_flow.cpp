@@ -47,6 +47,7 @@ private slots:
     void unmarkedRepeatsDoNothingAcrossASwitch();
     void quickSecondKeyDoesNothing_data();
     void quickSecondKeyDoesNothing();
+    void keyLetGoUnderAnotherNameIsNotHeldAcrossASwitch();
 
 private:
     void switchToTitle();
@@ -341,6 +342,36 @@ void tst_ApplicationFlow::heldKeyDoesNothingAcrossASwitch()
     sendKey(salir, QEvent::KeyPress, key, false);
     sendKey(salir, QEvent::KeyRelease, key, false);
     QCOMPARE(ended.count(), 1);
+}
+
+// Shift+Tab with Shift let go first goes down as Backtab and comes up as Tab: one key, known to
+// the window system by its scan code. It is not taken for a key still held at later switches,
+// where it would make every Shift+Tab do nothing.
+void tst_ApplicationFlow::keyLetGoUnderAnotherNameIsNotHeldAcrossASwitch()
+{
+    const auto send = [](QWidget *widget, QEvent::Type type, Qt::Key key,
+                          Qt::KeyboardModifiers modifiers, quint32 scanCode) {
+        QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
+        QApplication::sendEvent(widget, &event);
+    };
+    const auto shiftTab = [&](QWidget *widget) {
+        constexpr quint32 shiftKey = 50, tabKey = 23;
+        send(widget, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, shiftKey);
+        send(widget, QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, tabKey);
+        send(widget, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, shiftKey);
+        send(widget, QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, tabKey);
+    };
+    QPushButton *regresar = regresarButton();
+    regresar->setFocus();
+    shiftTab(regresar);
+    QVERIFY(m_form2->focusWidget() != regresar);
+    switchToTitle();
+    switchToSimulation();
+    switchToTitle();
+    QPushButton *salir = salirButton();
+    salir->setFocus();
+    shiftTab(salir);
+    QVERIFY2(m_form1->focusWidget() != salir, "Shift+Tab did nothing on the title window");
 }
 
 void tst_ApplicationFlow::quickSecondKeyDoesNothing_data()

@@ -7,6 +7,7 @@ set -euo pipefail
 
 # cmark-gfm builds the printable pages of the guide, the worksheet and its key.
 packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2 cmark-gfm)
+locales=()
 case "${1:-run}" in
   run) ;;
   # clang builds the suite a second time and clang-format checks the code's layout; windres
@@ -15,11 +16,14 @@ case "${1:-run}" in
   # metainfo it gives software centres;
   # weston and Qt's Wayland platform run the GUI tests on Wayland; Xvfb, openbox, xdotool and
   # Debian's Python with Pillow drive the real program on an X desktop; D-Bus, the
-  # accessibility bus and its Python client talk to the program as a screen reader does;
-  # Chromium prints the printable pages to PDF, and poppler's tools read the PDF back.
+  # accessibility bus and its Python client talk to the program as a screen reader does; Orca
+  # speaks it through speech-dispatcher and espeak-ng in a Spanish session (locales); Chromium
+  # prints the printable pages to PDF, and poppler's tools read the PDF back.
   test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
       lintian appstream weston xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
-      at-spi2-core python3-pyatspi gir1.2-atspi-2.0 chromium poppler-utils) ;;
+      at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher espeak-ng locales
+      chromium poppler-utils)
+    locales=(es_ES.UTF-8) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
@@ -34,23 +38,46 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The locales a test session runs in, made from the locales package's sources where missing.
+have_locale() {
+  local wanted=${1,,} known
+  wanted=${wanted//-/}
+  while read -r known; do
+    [ "${known,,}" = "$wanted" ] && return 0
+  done < <(locale -a 2>/dev/null)
+  return 1
+}
+missing_locales=()
+for l in "${locales[@]}"; do
+  have_locale "$l" || missing_locales+=("$l")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
 # Not root: sudo installs them where it is there; where it is not, say what to run as root.
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
     {
-      echo "Missing packages: ${missing[*]}"
+      [ ${#missing[@]} -eq 0 ] || echo "Missing packages: ${missing[*]}"
+      [ ${#missing_locales[@]} -eq 0 ] || echo "Missing locales: ${missing_locales[*]}"
       echo "There is no sudo to install them with. As root, run:"
-      echo "  apt-get update &&" \
+      [ ${#missing[@]} -eq 0 ] || echo "  apt-get update &&" \
         "apt-get install -y --no-install-recommends ${missing[*]}"
+      for l in "${missing_locales[@]}"; do
+        echo "  localedef -i ${l%%.*} -f ${l#*.} $l"
+      done
       echo "then run this command again."
     } >&2
     exit 1
   fi
   sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends \
+    "${missing[@]}"
+fi
+for l in "${missing_locales[@]}"; do
+  "${sudo[@]}" localedef -i "${l%%.*}" -f "${l#*.}" "$l"
+done

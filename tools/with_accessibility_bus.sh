@@ -9,11 +9,14 @@ launcher=/usr/libexec/at-spi-bus-launcher
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus=$!
 trap 'kill $bus 2>/dev/null; wait $bus 2>/dev/null' EXIT
-for _ in $(seq 100); do
+# Up to 30 s: on a loaded machine the launcher can take seconds to answer.
+up=false
+for _ in $(seq 600); do
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
+    >/dev/null 2>&1 && { up=true; break; }
   sleep 0.05
 done
+$up || { echo "the accessibility bus did not come up" >&2; exit 1; }
 # What a screen reader sets when it starts; Qt's programs look at it to open their side of the bus.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \

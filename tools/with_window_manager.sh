@@ -12,10 +12,13 @@ XDG_CONFIG_HOME=$config openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 trap 'kill $manager 2>/dev/null; wait $manager 2>/dev/null; rm -rf "$config"' EXIT
 # The window manager is up once it names itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Up to 30 s: on a loaded machine openbox can take seconds to start.
+up=false
+for _ in $(seq 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { up=true; break; }
   sleep 0.05
 done
+$up || { echo "the window manager did not start" >&2; exit 1; }
 status=0
 "$@" || status=$?
 exit $status

@@ -74,6 +74,12 @@ def text_of(obj):
     return text.getText(0, -1)
 
 
+def value_of(readout):
+    """What a readout's text says: its text without the spaces it is filled out with to the
+    room it has, so that a reviewing reader always reads it in full."""
+    return text_of(readout).rstrip(" ")
+
+
 def relation_targets(obj, relation):
     targets = []
     for found in obj.getRelationSet():

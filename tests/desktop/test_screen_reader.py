@@ -8,7 +8,7 @@ import pyatspi
 
 from desktop import Program, check, close, run, xdotool
 from reader import (EventCounter, application, children, describe, find, focused, pump,
-                    relation_targets, shown_frame, states, text_of, wait_for)
+                    relation_targets, shown_frame, states, text_of, value_of, wait_for)
 
 SIMULATION = "Ventana de simulación"
 TITLE = "Ventana de título"
@@ -50,7 +50,7 @@ def check_simulation_window(window):
         label = find(window, "label", caption)
         slider = find(window, "scroll bar", caption)
         readout = find(window, "text", caption)
-        check(text_of(readout) == "0", f"{caption}: the readout reads {text_of(readout)!r}")
+        check(value_of(readout) == "0", f"{caption}: the readout reads {text_of(readout)!r}")
         check(relation_targets(readout, pyatspi.RELATION_LABELLED_BY) == [label],
               f"{caption}: the readout is not labelled by its caption")
         check(set(relation_targets(label, pyatspi.RELATION_LABEL_FOR)) == {slider, readout},
@@ -62,14 +62,18 @@ def check_simulation_window(window):
         check("read only" in states(readout) and "editable" not in states(readout),
               f"{caption}: the readout is editable")
     for caption in RUN_READOUTS:
-        check(text_of(find(window, "text", caption)) == "0", f"{caption} does not read 0")
+        check(value_of(find(window, "text", caption)) == "0", f"{caption} does not read 0")
 
 
 def set_value(window, caption, value, shown):
     """Sets a slider through the bus; its readout then shows the text given."""
-    find(window, "scroll bar", caption).queryValue().currentValue = value
     readout = find(window, "text", caption)
-    wait_for(lambda: text_of(readout) == shown, f"{caption} to read {shown!r}")
+    length = len(text_of(readout))
+    find(window, "scroll bar", caption).queryValue().currentValue = value
+    wait_for(lambda: value_of(readout) == shown, f"{caption} to read {shown!r}")
+    check(len(text_of(readout)) == length,
+          f"{caption}: the readout's text went from {length} characters to "
+          f"{len(text_of(readout))}; a reader reviewing it would read it cut")
     reported = find(window, "scroll bar", caption).queryValue().currentValue
     check(abs(reported - value) < 1e-9, f"{caption} reports {reported}, not {value}")
 
@@ -110,7 +114,7 @@ def main(program):
         locked.queryValue().currentValue = 5
         pump(0.5)
         check(abs(locked.queryValue().currentValue - 2.5) < 1e-9, "a locked slider took a value")
-        check(text_of(find(simulation, "text", "Velocidad Angular Inicial 1")) == "2,5",
+        check(value_of(find(simulation, "text", "Velocidad Angular Inicial 1")) == "2,5",
               "a locked slider's readout changed")
         pump(0.5)
         for caption in RUN_READOUTS:
@@ -123,7 +127,7 @@ def main(program):
         xdotool("key", "space")
         check_focus(simulation, "Iniciar Movimiento", "Stop")
         pump(0.3)
-        time_shown = text_of(find(simulation, "text", "Tiempo de Simulación"))
+        time_shown = value_of(find(simulation, "text", "Tiempo de Simulación"))
         check(time_shown not in ("", "0"), f"the time reads {time_shown!r} after a run")
         check(heard.counts.get("Tiempo de Simulación") == 1,
               f"the time was announced {heard.counts.get('Tiempo de Simulación')} times")
@@ -138,7 +142,7 @@ def main(program):
                  "the run to end by itself")
         check_focus(simulation, "Iniciar Movimiento", "the end of the run")
         pump(0.3)
-        check(text_of(find(simulation, "text", "Tiempo de Simulación")) == "2",
+        check(value_of(find(simulation, "text", "Tiempo de Simulación")) == "2",
               "the time does not read 2 at the end of the run")
         check(heard.counts.get("Tiempo de Simulación") == 1,
               f"the end of the run was announced {heard.counts.get('Tiempo de Simulación')} "
@@ -157,7 +161,7 @@ def main(program):
         print("\n".join(describe(title)))
         find(title, "push button", "Continuar").queryAction().doAction(0)
         simulation = shown_frame(app, SIMULATION)
-        check(text_of(find(simulation, "text", "Velocidad Angular Inicial 1")) == "2,5",
+        check(value_of(find(simulation, "text", "Velocidad Angular Inicial 1")) == "2,5",
               "the simulation window did not come back as it was")
         window = started.shown_window()
         close(window, started)

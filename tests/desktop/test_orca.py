@@ -1,0 +1,290 @@
+#!/usr/bin/python3
+"""A lesson through a real screen reader: Debian's Orca, speaking through speech-dispatcher with
+Debian's settings, in the given locale, while the student drives the program by keys on a real X
+desktop. What reaches the synthesiser is written down (tests/desktop/speech.py) and checked: the
+focus announcements, each slider's value as its readout shows it, the results at the end of each
+run, heard once, nothing during a run, a number over 1000 heard as one number, a result read in
+full by flat review while it grows, and the program ending only on "Salir". The transcript, key
+by key, is printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the
+speech log.
+Usage: test_orca.py PROGRAM LOCALE (inside tools/with_accessibility_bus.sh)"""
+
+import os
+import subprocess
+import sys
+import time
+
+from desktop import Program, check, run, xdotool
+from reader import application, find, shown_frame, text_of, wait_for
+from speech import SpeakingDesktop
+
+# What Orca calls the roles, in its own language.
+ROLES = {
+    "es": {"frame": "marco", "scroll bar": "barra de desplazamiento",
+           "push button": "botón de pulsación", "screen reader on": "Lector de pantalla activado."},
+    "en": {"frame": "frame", "scroll bar": "scroll bar", "push button": "push button",
+           "screen reader on": "Screen reader on."},
+}
+# How the readouts write a number on that desktop: the decimal separator and the grouping one.
+SEPARATORS = {"es": (",", "."), "en": (".", ",")}
+# A number over 1000 is heard with the word for a thousand, and never with the one for a decimal
+# point, which speech-dispatcher's rules make of a grouping character between digits.
+NUMBER_WORDS = {"es": ("mil", "punto"), "en": ("thousand", "point")}
+
+# The language Orca asks speech-dispatcher for, on each desktop.
+SPEECH_LANGUAGES = {"es": "es", "en": "en-us"}
+
+SETTLE = 0.8  # seconds without speech after which Orca has said what it had to say
+
+
+def phonemes(text, language):
+    done = subprocess.run(["espeak-ng", "-v", language, "-q", "-x", text], capture_output=True,
+                          text=True, timeout=10, check=True)
+    return " ".join(done.stdout.split())
+
+
+class Lesson:
+    """Keys pressed one at a time, as a student waits for the reader; what was heard after each
+    key is kept, in order."""
+
+    def __init__(self, desktop, program, language):
+        self.desktop = desktop
+        self.program = program
+        self.language = language
+        self.transcript = []
+        self.failures = []
+        self.seen = len(desktop.heard())
+
+    def new_speech(self):
+        heard = self.desktop.heard()
+        fresh, self.seen = heard[self.seen:], len(heard)
+        return fresh
+
+    def listen(self, until=None, timeout=4.0):
+        """What is heard from now until the reader is quiet again (or until something heard
+        satisfies the condition given, then quiet)."""
+        heard = []
+        start = time.monotonic()
+        last = start
+        while True:
+            fresh = self.new_speech()
+            if fresh:
+                heard += fresh
+                last = time.monotonic()
+            now = time.monotonic()
+            done = until is None or any(until(u.text) for u in heard)
+            if done and heard and now - last > SETTLE:
+                return heard
+            if done and not heard and now - start > SETTLE * 2:
+                return heard
+            if now - start > timeout:
+                return heard
+            time.sleep(0.05)
+
+    def press(self, key, what=None, until=None, timeout=4.0, ends=False):
+        check(self.program.running(), f"the program ended before {key} ({what})")
+        xdotool("key", "--clearmodifiers", key)
+        heard = self.listen(until, timeout)
+        self.transcript.append((key, what or "", heard))
+        if not ends:
+            time.sleep(0.1)
+            self.expect(self.program.running(), f"the program ended on {key} ({what})")
+        return heard
+
+    def switched(self):
+        """Waits for the window manager to give the keyboard to the window just shown, as a
+        student waits to hear it; on a loaded machine the reader may speak before that."""
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            window = self.program.shown_window()
+            if int(xdotool("getactivewindow").strip() or 0) == window:
+                return
+            time.sleep(0.05)
+        self.failures.append("the window shown did not get the keyboard")
+
+    def expect(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+
+    def wait(self, what, until, timeout):
+        heard = self.listen(until, timeout)
+        self.transcript.append(("(none)", what, heard))
+        return heard
+
+    def print_transcript(self):
+        for key, what, heard in self.transcript:
+            said = " | ".join(u.text for u in heard) or "(nothing)"
+            print(f"{key:<12} {what:<38} {said}")
+
+
+def simulation(started):
+    """The simulation window, as the accessibility bus has it."""
+    app = application("Rotelia", started.process.pid)
+    return shown_frame(app, "Ventana de simulación")
+
+
+def tenths_form(tenths, decimal):
+    """A number of tenths as a readout writes it: "2,5", "2"."""
+    return f"{tenths // 10}{decimal}{tenths % 10}" if tenths % 10 else str(tenths // 10)
+
+
+def joined(heard):
+    return " ".join(u.text for u in heard)
+
+
+def main(program, locale):
+    env = {"LANG": locale, "LC_ALL": locale, "LANGUAGE": ""}
+    language = "es" if locale.startswith("es") else "en"
+    roles = ROLES[language]
+    decimal, group = SEPARATORS[language]
+    debug = bool(os.environ.get("ROTELIA_ORCA_DEBUG"))
+    # What the slider readouts show in the lesson; speech-dispatcher is asked beforehand what
+    # it makes of each.
+    shown = ["360", "20", "40", "60", "80", "100", "10", f"0{decimal}01"] + [
+        tenths_form(t, decimal) for t in range(5, 30, 5)]
+    with SpeakingDesktop(env, debug, shown, SPEECH_LANGUAGES[language]) as desktop, \
+            Program(program, env=env) as started:
+        started.shown_window()
+        lesson = Lesson(desktop, started, language)
+        try:
+            lesson_through(lesson, started, roles, language, decimal, group)
+        finally:
+            print(f"What Orca said, key by key ({locale}):")
+            lesson.print_transcript()
+        check(not lesson.failures, "\n  ".join([f"{len(lesson.failures)} checks failed:"]
+                                                + lesson.failures))
+    print(f"PASS: a lesson through Orca in {locale}")
+    return 0
+
+
+def lesson_through(lesson, started, roles, language, decimal, group):
+    expect = lesson.expect
+    opening = lesson.listen(lambda t: roles["scroll bar"] in t, timeout=30)
+    lesson.transcript.append(("(start)", "the simulation window opens", opening))
+    expect("Ventana de simulación." in joined(opening)
+           and f"Desplazamiento Angular Inicial 1 {roles['scroll bar']} 0." in joined(opening),
+           f"the window's opening: {joined(opening)!r}")
+
+    def value_heard(heard, shown, after):
+        """The last thing heard after moving a slider is its value, as its readout shows it:
+        what the synthesiser is given for the readout's text."""
+        said = heard[-1].text if heard else ""
+        expected = lesson.desktop.references[shown]
+        expect(said == expected, f"{after}: heard {said!r}, the readout shows {shown!r}, "
+               f"heard as {expected!r}")
+
+    # The final time, last in the keyboard order: 100 time units, five large changes.
+    value_heard(lesson.press("End", "angle 1 to its end"), "360", "End on angle 1")
+    heard = lesson.press("shift+Tab", "to Tiempo Final")
+    expect(joined(heard).endswith(f"Tiempo Final {roles['scroll bar']} 0."),
+           f"Shift+Tab to Tiempo Final: {joined(heard)!r}")
+    for shown in ("20", "40", "60", "80", "100"):
+        value_heard(lesson.press("Next", "a large change"), shown, "Page Down on Tiempo Final")
+    lesson.press("Tab", "to angle 1")
+    heard = lesson.press("Tab", "to velocity 1")
+    expect(joined(heard).endswith(f"Velocidad Angular Inicial 1 {roles['scroll bar']} 0."),
+           f"Tab to velocity 1: {joined(heard)!r}")
+    value_heard(lesson.press("End", "velocity 1 to its end"), "10", "End on velocity 1")
+    lesson.press("Tab", "to acceleration 1")
+    lesson.press("Tab", "to angle 2")
+    lesson.press("Tab", "to velocity 2")
+    for tenths in range(5, 30, 5):
+        shown = tenths_form(tenths, decimal)
+        value_heard(lesson.press("Next", "a large change"), shown, "Page Down on velocity 2")
+    lesson.press("Tab", "to acceleration 2")
+    value_heard(lesson.press("Right", "one step"), f"0{decimal}01", "Right on acceleration 2")
+    heard = lesson.press("Tab", "to Iniciar Movimiento")
+    expect(joined(heard).endswith(f"Iniciar Movimiento {roles['push button']}."),
+           f"Tab to Start: {joined(heard)!r}")
+
+    # A run that ends by itself: 100 time units, about 10 seconds.
+    heard = lesson.press("space", "start a run", until=lambda t: "Detener" in t)
+    expect(f"Detener Movimiento {roles['push button']}." in joined(heard),
+           f"Start: {joined(heard)!r}")
+    during = lesson.wait("the run goes on", lambda t: False, timeout=3)
+    expect(not during, f"heard during the run: {joined(during)!r}")
+    end = lesson.wait("the run ends by itself", lambda t: "Iniciar Movimiento" in t,
+                      timeout=40)
+    said = joined(end)
+    expect(said.startswith(f"Iniciar Movimiento {roles['push button']}"),
+           f"the end of the run: {said!r}")
+    for result in ("Tiempo de Simulación 100", "Desplazamiento Angular Final 2 300"):
+        expect(said.count(result) == 1,
+               f"the end of the run: {result!r} heard {said.count(result)} times in {said!r}")
+    big = f"1{group}360"
+    expect(big not in said, f"the end of the run: {big!r} reached the synthesiser as it is "
+           "shown, which speech-dispatcher's rules break up")
+    # Heard as a thousand and more, never as a point or a comma between two numbers.
+    thousand, point = (phonemes(word, language) for word in NUMBER_WORDS[language])
+    final = [u for u in end if "Desplazamiento Angular Final 1" in u.text]
+    expect(len(final) == 1 and thousand in final[0].phonemes
+           and point not in final[0].phonemes,
+           "the end of the run: Desplazamiento Angular Final 1 is not heard as one number "
+           f"over a thousand: {[(u.text, u.phonemes) for u in final]}")
+
+    # Flat review (the desktop layout's keypad, Num Lock off) from Start up to the results: the
+    # line above the buttons, then the one above it, each read as the screen shows it.
+    lesson.press("KP_Home", "flat review: the line above")
+    heard = lesson.press("KP_Home", "flat review: the line above that")
+    final = [u for u in heard if "Desplazamiento Angular Final 1" in u.text]
+    expect(len(final) == 1 and thousand in final[0].phonemes
+           and point not in final[0].phonemes,
+           "flat review: Desplazamiento Angular Final 1 is not heard as one number over a "
+           f"thousand: {[(u.text, u.phonemes) for u in heard]}")
+
+    # A run stopped by the student, who reviews a result while it grows: the results as they
+    # stand, once. Final 1 goes from three digits to four (360 + 10 t, 1000 at t = 64).
+    lesson.press("space", "start again", until=lambda t: "Detener" in t)
+    lesson.press("KP_Home", "flat review: the line above")
+    first = joined(lesson.press("KP_Home", "flat review: the line above that"))
+    grown = find(simulation(started), "text", "Desplazamiento Angular Final 1")
+    digits = lambda: sum(c.isdigit() for c in text_of(grown))  # noqa: E731
+    wait_for(lambda: digits() >= 4, "Final 1 to reach 1000")
+    again = joined(lesson.press("KP_Up", "flat review: the same line again"))
+    shown = again.rsplit(" ", 1)[-1]
+    expect(not first.endswith(" 360") and len(shown) == 4,
+           f"flat review: the growing result read {first!r}, then {again!r}, not in full")
+    heard = lesson.press("space", "stop", until=lambda t: "Iniciar Movimiento" in t)
+    said = joined(heard)
+    expect(f"Iniciar Movimiento {roles['push button']}." in said, f"Stop: {said!r}")
+    expect(said.count("Tiempo de Simulación") == 1
+           and said.count("Desplazamiento Angular Final 1") == 1
+           and said.count("Desplazamiento Angular Final 2") == 1,
+           f"Stop: the results are not heard once each: {said!r}")
+
+    # To the title window and back, then out by "Salir".
+    heard = lesson.press("Tab", "to Regresar")
+    expect(joined(heard).endswith(f"Regresar {roles['push button']}."),
+           f"Tab to Regresar: {joined(heard)!r}")
+    heard = lesson.press("space", "Regresar", until=lambda t: "Salir" in t)
+    lesson.switched()
+    expect("Ventana de título." in joined(heard)
+           and joined(heard).endswith(f"Salir {roles['push button']}."),
+           f"the title window: {joined(heard)!r}")
+    heard = lesson.press("Tab", "to Continuar")
+    expect(joined(heard).endswith(f"Continuar {roles['push button']}."),
+           f"Tab to Continuar: {joined(heard)!r}")
+    heard = lesson.press("space", "Continuar", until=lambda t: "Regresar" in t)
+    lesson.switched()
+    expect("Ventana de simulación." in joined(heard)
+           and joined(heard).endswith(f"Regresar {roles['push button']}."),
+           f"back in the simulation window: {joined(heard)!r}")
+    heard = lesson.press("space", "Regresar again", until=lambda t: "Continuar" in t)
+    lesson.switched()
+    expect(joined(heard).endswith(f"Continuar {roles['push button']}."),
+           f"the title window, a second time: {joined(heard)!r}")
+    heard = lesson.press("shift+Tab", "to Salir")
+    expect(joined(heard).endswith(f"Salir {roles['push button']}."),
+           f"Shift+Tab to Salir: {joined(heard)!r}")
+    lesson.press("space", "Salir", ends=True)
+    try:
+        status, _ = started.end(timeout=10)
+    except subprocess.TimeoutExpired:
+        expect(False, "the program did not end on Salir")
+        return
+    expect(status == 0, f"the program ended with {status}")
+
+
+
+if __name__ == "__main__":
+    run(lambda program: main(program, sys.argv[2] if len(sys.argv) > 2 else "es_ES.UTF-8"))
