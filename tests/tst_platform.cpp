@@ -62,6 +62,8 @@ private slots:
     void outerHeightFollowsResize();
     void labelIsOpaqueTextFromTheTop();
     void wrappedTextIsSpreadOverItsLines();
+    void wrappedTextIsNeverNarrowerThanItsWidestWord_data();
+    void wrappedTextIsNeverNarrowerThanItsWidestWord();
     void missingFacesResolveToOneWithTheSameMetrics_data();
     void missingFacesResolveToOneWithTheSameMetrics();
     void enterPressesAFocusedButton_data();
@@ -385,6 +387,55 @@ void tst_Platform::wrappedTextIsSpreadOverItsLines()
     QVERIFY(lines.width() > metrics.horizontalAdvance(QStringLiteral("Angular Inicial 1")) - 1);
     QVERIFY(lines.width() < metrics.horizontalAdvance(QStringLiteral("Desplazamiento Angular")));
     QCOMPARE(lines.center().x(), label.contentsRect().center().x());
+}
+
+void tst_Platform::wrappedTextIsNeverNarrowerThanItsWidestWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widestWord");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("widthPastTheWord");
+    // Boxes too narrow for the text on one line: a word alone on a line must still fit, however
+    // narrow a width would give the same number of lines.
+    const struct
+    {
+        const char *name;
+        Qt::Alignment alignment;
+    } alignments[] = {{"left", Qt::AlignLeft}, {"centred", Qt::AlignHCenter}};
+    for (const auto &a : alignments) {
+        for (int past : {0, 1, 8}) {
+            QTest::addRow("%s, long word then a short one, %d px past it", a.name, past)
+                << "Desplazamiento 1"
+                << "Desplazamiento" << int(a.alignment) << past;
+            QTest::addRow("%s, short word then a long one, %d px past it", a.name, past)
+                << "Tiempo Desplazamiento"
+                << "Desplazamiento" << int(a.alignment) << past;
+        }
+    }
+}
+
+void tst_Platform::wrappedTextIsNeverNarrowerThanItsWidestWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, widestWord);
+    QFETCH(int, alignment);
+    QFETCH(int, widthPastTheWord);
+    QWidget window;
+    platform::Label label(text, Qt::Alignment(alignment), &window);
+    label.setFont(platform::formFont(QStringLiteral("Arial Unicode MS"), 9));
+    const QFontMetrics metrics(label.font());
+    const int wordWidth
+        = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), alignment, widestWord).width();
+    label.setGeometry(0, 0, wordWidth + widthPastTheWord, 4 * metrics.lineSpacing());
+    QVERIFY(metrics.horizontalAdvance(text) > label.width());
+
+    const QRect lines = label.textRect();
+    QVERIFY2(lines.width() >= wordWidth,
+        qPrintable(QStringLiteral("%1 px for a word of %2 px").arg(lines.width()).arg(wordWidth)));
+    QVERIFY(label.contentsRect().contains(lines));
+    const QRect drawn = metrics.boundingRect(lines, alignment | Qt::TextWordWrap, text);
+    QCOMPARE(drawn.height(), 2 * metrics.lineSpacing());
+    QVERIFY(drawn.width() <= lines.width());
 }
 
 void tst_Platform::missingFacesResolveToOneWithTheSameMetrics_data()
