@@ -386,7 +386,9 @@ void tst_Platform::wrappedTextIsSpreadOverItsLines()
         2 * metrics.lineSpacing());
     QVERIFY(lines.width() > metrics.horizontalAdvance(QStringLiteral("Angular Inicial 1")) - 1);
     QVERIFY(lines.width() < metrics.horizontalAdvance(QStringLiteral("Desplazamiento Angular")));
-    QCOMPARE(lines.center().x(), label.contentsRect().center().x());
+    // Centred: the margins on either side differ by the odd pixel at most.
+    const QRect box = label.contentsRect();
+    QVERIFY(qAbs((lines.left() - box.left()) - (box.right() - lines.right())) <= 1);
 }
 
 void tst_Platform::wrappedTextIsNeverNarrowerThanItsWidestWord_data()
