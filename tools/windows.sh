@@ -59,6 +59,8 @@ root=$PWD
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 x86_64-w64-mingw32-gcc-posix -municode -O2 -Wall -Wextra -Werror \
   -o "$build/tools/with_environment.exe" tools/windows/with_environment.c
+x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -Wall -Wextra -Werror \
+  -o "$build/tools/hold_desktop.exe" tools/windows/hold_desktop.c
 
 # Qt's offscreen platform draws with FreeType from the fonts of one folder; on Windows it is
 # handed the faces the Linux build's tests find installed.
@@ -108,11 +110,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver -w
   [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine could not make its prefix $WINEPREFIX" >&2; exit 1; }
 fi
-# The Wine server and Wine's own services stay up for the whole build and every test. They
-# start here, away from the build's pipes: a service that inherited one would hold it open and
-# keep the build waiting for its end.
+# The Wine server, Wine's own services and its desktop stay up for the whole build and every
+# test. They start here, away from the build's pipes: one that inherited a pipe would hold it
+# open and keep the build or CTest waiting for its end.
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
+setsid wine "$build/tools/hold_desktop.exe" </dev/null >/dev/null 2>&1 &
 
 start=$(date +%s)
 cmake -S . -B "$build" -G Ninja -C "$build/cross-settings.cmake" -DCMAKE_BUILD_TYPE=Release \
