@@ -26,7 +26,7 @@ fi
 # server to run the tests, NSIS and zip to package.
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-dejavu-core
-  wine wine64 xvfb xauth x11-utils imagemagick nsis zip unzip)
+  wine wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip)
 missing=()
 for p in "${packages[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" = "install ok installed" ] \
@@ -90,9 +90,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "$root/tools/windows/wine_run.sh;$root/$build/
 set(ROTELIA_CROSS_SETTINGS "$root/$build/cross-settings.cmake" CACHE INTERNAL "")
 EOF
 
-# Wine draws on a virtual X server of its own, with one Wine server for all the tests.
+# Wine draws on a virtual X server of its own, with one Wine server for all the tests. The
+# screen holds the windows at scale 2; smaller screens are tried on Qt's offscreen platform.
 xvfb_display=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$xvfb_display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -dpi 96 -nolisten tcp 3>"$xvfb_display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$xvfb_display" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$xvfb_display")
@@ -125,4 +126,7 @@ cmake --build "$build" --parallel "$jobs"
 echo "Cross-built in $(($(date +%s) - start)) s"
 ls -l "$build"/dist/*.zip "$build"/dist/*.exe
 
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+# With a window manager, as on a desktop: Wine waits for one to withdraw each hidden window,
+# a second every time without one.
+tools/with_window_manager.sh \
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
