@@ -4,7 +4,7 @@
 # install over it (a reinstall or an upgrade) leaves one copy; the installed program starts; the
 # silent uninstall leaves nothing behind, in the files or in the registry. The zip holds the
 # same files as the installation.
-# Usage: test_installer.sh SETUP ZIP VERSION   (on an X display; Wine started by nobody else)
+# Usage: test_installer.sh SETUP ZIP VERSION   (it starts its own X server)
 set -euo pipefail
 setup=${1:?usage: $0 SETUP ZIP VERSION}
 zip=${2:?usage: $0 SETUP ZIP VERSION}
@@ -12,8 +12,12 @@ version=${3:?usage: $0 SETUP ZIP VERSION}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree=d;mshtml=d'
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$work/display")
 wineboot -i >/dev/null 2>&1
 wineserver -w
 
@@ -66,7 +70,7 @@ rm "$installed/stale-from-an-earlier-version.dll"
 # The installed program starts and ends when its window is closed.
 wine "$installed/rotelia.exe" &
 program=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xwininfo -root -tree 2>/dev/null | grep -q '"Rotelia' && break
   sleep 0.1
 done
