@@ -37,13 +37,12 @@ update=false
 [ ${#missing[@]} -eq 0 ] || update=true
 source_list=/etc/apt/sources.list.d/rotelia-deb-src.sources
 if ! apt-get indextargets --format '$(CREATED_BY)' | grep -qx Sources; then
-  archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' \
-    | awk '$2 !~ /-(security|updates)$/ {print $1; exit}')
-  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  echo "Adding a deb-src entry for $archive $release ($source_list)"
-  printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
-    "$archive" "$release" /usr/share/keyrings/debian-archive-keyring.gpg \
-    | "${sudo[@]}" tee "$source_list" >/dev/null
+  echo "Adding deb-src entries for the archives apt uses ($source_list)"
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u \
+    | while read -r uri suite; do
+      printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' \
+        "$uri" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg
+    done | "${sudo[@]}" tee "$source_list" >/dev/null
   update=true
 fi
 ! $update || "${sudo[@]}" apt-get update
