@@ -7,9 +7,9 @@ namespace display {
 namespace {
 
 // The nearest whole number, a half away from zero. std::round is not used: some C libraries
-// (mingw-w64's) compute it as floor(x + 0.5), whose sum itself rounds, so that
-// 0.49999999999999994 gives 1 and an odd whole number above 2^52 the next even one. The
-// fractional part taken off below is exact for every double, so nothing here rounds.
+// (mingw-w64's) compute it from x + 0.5, a sum that itself rounds, so that 0.49999999999999994
+// gives 1. The fractional part taken off below is exact for every double, so nothing here
+// rounds.
 double nearestWhole(double value)
 {
     const double magnitude = std::fabs(value);
