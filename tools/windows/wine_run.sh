@@ -39,5 +39,11 @@ fi
 status=0
 wine "$ROTELIA_WINE_LAUNCHER" "$(windows_path "$environment")" "$(windows_path "$program")" "$@" \
   || status=$?
-[ -z "$output" ] || [ ! -f "$output" ] || cat "$output"
+if [ -n "$output" ]; then
+  if [ -f "$output" ]; then
+    cat "$output"
+  else
+    echo "wine_run.sh: $(basename "$program") ended with status $status and wrote no output" >&2
+  fi
+fi
 exit $status
