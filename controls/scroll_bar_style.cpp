@@ -10,10 +10,23 @@ namespace {
 
 constexpr int smallestThumbPixels = 8;
 
+// The application's style, except one that paints scroll bars from the system's theme and not
+// from the palette: Qt's "windowsvista" keeps the trough light on a dark theme, under a thumb
+// drawn from the palette. Fusion, as on Linux, draws the trough from the palette too; Qt's
+// classic Windows style does, but from its Light role, which a dark theme leaves too light
+// beside the thumb.
+QString sliderStyleName()
+{
+    const QString name = QApplication::style()->name();
+    if (name.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("fusion");
+    return name;
+}
+
 } // namespace
 
-// A proxy of a fresh instance of the application's style: QProxyStyle owns its base.
-ScrollBarStyle::ScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+// A proxy of a fresh instance of that style: QProxyStyle owns its base.
+ScrollBarStyle::ScrollBarStyle() : QProxyStyle(QStyleFactory::create(sliderStyleName()))
 {
     setParent(qApp);
 }

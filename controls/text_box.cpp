@@ -47,15 +47,21 @@ QRect TextBox::textRect() const
     }
     if (metrics.horizontalAdvance(m_text) <= box.width())
         return box;
-    const auto linesAt = [&](int width) {
-        return metrics.boundingRect(0, 0, width, 1 << 20, textFlags(), m_text).height();
+    const auto drawnAt = [&](int width) {
+        return metrics.boundingRect(0, 0, width, 1 << 20, textFlags(), m_text);
     };
-    const int fullHeight = linesAt(box.width());
+    const int fullHeight = drawnAt(box.width()).height();
+    // A word wider than the width stands out of it on a line of its own without adding a
+    // line, so a width serves only where the text also stays within it.
+    const auto serves = [&](int width) {
+        const QRect drawn = drawnAt(width);
+        return drawn.height() <= fullHeight && drawn.width() <= width;
+    };
     int narrow = box.width() / 2;
     int wide = box.width();
     while (narrow < wide) {
         const int middle = (narrow + wide) / 2;
-        if (linesAt(middle) > fullHeight)
+        if (!serves(middle))
             narrow = middle + 1;
         else
             wide = middle;

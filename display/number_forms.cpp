@@ -4,6 +4,23 @@
 
 namespace display {
 
+namespace {
+
+// The nearest whole number, a half away from zero. std::round is not used: some C libraries
+// (mingw-w64's) compute it from x + 0.5, a sum that itself rounds, so that 0.49999999999999994
+// gives 1. The fractional part taken off below is exact for every double, so nothing here
+// rounds.
+double nearestWhole(double value)
+{
+    const double magnitude = std::fabs(value);
+    double whole = std::floor(magnitude);
+    if (magnitude - whole >= 0.5)
+        whole += 1.0;
+    return std::copysign(whole, value);
+}
+
+} // namespace
+
 QString integerForm(int value)
 {
     return QString::number(value);
@@ -20,7 +37,7 @@ QString groupedWholeForm(double value, const QLocale &locale)
 {
     // A value exactly halfway between two whole numbers rounds away from zero (0.5 shows "1",
     // 4.5 shows "5"); every readout goes through here, so the rule is the same for all three.
-    const double whole = std::round(value);
+    const double whole = nearestWhole(value);
     QString digits = QString::number(std::fabs(whole), 'f', 0);
 
     // Grouped by hand, always in threes: the locale's own rules would leave four-digit numbers

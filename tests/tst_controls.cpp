@@ -7,6 +7,7 @@
 #include "dark_palette.h"
 #include "exact_compare.h"
 #include "look/contrast.h"
+#include "reference_frame/fonts.h"
 #include "scroll_bar_gestures.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ private slots:
     void pictureBoxKeepsTwipsExactly();
     void labelIsOpaqueTextFromTheTop();
     void wrappedTextIsSpreadOverItsLines();
+    void wrappedTextIsNeverNarrowerThanItsWidestWord_data();
+    void wrappedTextIsNeverNarrowerThanItsWidestWord();
     void enterPressesAFocusedButton_data();
     void enterPressesAFocusedButton();
     void readoutIsChangedOnlyByShowingAValue_data();
@@ -327,7 +330,58 @@ void tst_Controls::wrappedTextIsSpreadOverItsLines()
         2 * metrics.lineSpacing());
     QVERIFY(lines.width() > metrics.horizontalAdvance(QStringLiteral("Angular Inicial 1")) - 1);
     QVERIFY(lines.width() < metrics.horizontalAdvance(QStringLiteral("Desplazamiento Angular")));
-    QCOMPARE(lines.center().x(), label.contentsRect().center().x());
+    // Centred: the margins on either side differ by the odd pixel at most.
+    const QRect box = label.contentsRect();
+    QVERIFY(qAbs((lines.left() - box.left()) - (box.right() - lines.right())) <= 1);
+}
+
+void tst_Controls::wrappedTextIsNeverNarrowerThanItsWidestWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widestWord");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("widthPastTheWord");
+    // Boxes too narrow for the text on one line: a word alone on a line must still fit, however
+    // narrow a width would give the same number of lines.
+    const struct
+    {
+        const char *name;
+        Qt::Alignment alignment;
+    } alignments[] = {{"left", Qt::AlignLeft}, {"centred", Qt::AlignHCenter}};
+    for (const auto &a : alignments) {
+        for (int past : {0, 1, 8}) {
+            QTest::addRow("%s, long word then a short one, %d px past it", a.name, past)
+                << "Desplazamiento 1"
+                << "Desplazamiento" << int(a.alignment) << past;
+            QTest::addRow("%s, short word then a long one, %d px past it", a.name, past)
+                << "Tiempo Desplazamiento"
+                << "Desplazamiento" << int(a.alignment) << past;
+        }
+    }
+}
+
+void tst_Controls::wrappedTextIsNeverNarrowerThanItsWidestWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, widestWord);
+    QFETCH(int, alignment);
+    QFETCH(int, widthPastTheWord);
+    QWidget window;
+    controls::Caption label(text, Qt::Alignment(alignment), &window);
+    label.setFont(reference_frame::formFont(QStringLiteral("Arial Unicode MS"), 9));
+    const QFontMetrics metrics(label.font());
+    const int wordWidth
+        = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), alignment, widestWord).width();
+    label.setGeometry(0, 0, wordWidth + widthPastTheWord, 4 * metrics.lineSpacing());
+    QVERIFY(metrics.horizontalAdvance(text) > label.width());
+
+    const QRect lines = label.textRect();
+    QVERIFY2(lines.width() >= wordWidth,
+        qPrintable(QStringLiteral("%1 px for a word of %2 px").arg(lines.width()).arg(wordWidth)));
+    QVERIFY(label.contentsRect().contains(lines));
+    const QRect drawn = metrics.boundingRect(lines, alignment | Qt::TextWordWrap, text);
+    QCOMPARE(drawn.height(), 2 * metrics.lineSpacing());
+    QVERIFY(drawn.width() <= lines.width());
 }
 
 void tst_Controls::enterPressesAFocusedButton_data()

@@ -91,6 +91,10 @@ void tst_NumberForms::groupedWholeForm_data()
         const QString g = l.group;
         QTest::addRow("%s zero", l.name) << l.locale << 0.0 << "0";
         QTest::addRow("%s just under a half", l.name) << l.locale << 0.49999999999999994 << "0";
+        QTest::addRow("%s just under a half, negative", l.name)
+            << l.locale << -0.49999999999999994 << "0";
+        QTest::addRow("%s just under one and a half", l.name)
+            << l.locale << 1.4999999999999998 << "1";
         QTest::addRow("%s a half rounds up", l.name) << l.locale << 0.5 << "1";
         QTest::addRow("%s four and a half rounds up", l.name) << l.locale << 4.5 << "5";
         QTest::addRow("%s accumulated 0.30000000000000004", l.name)
@@ -104,6 +108,12 @@ void tst_NumberForms::groupedWholeForm_data()
         QTest::addRow("%s largest displacement", l.name) << l.locale << 60360.0 << "60" + g + "360";
         QTest::addRow("%s seven digits", l.name)
             << l.locale << 1234567.0 << "1" + g + "234" + g + "567";
+        QTest::addRow("%s largest double with a fraction", l.name)
+            << l.locale << 4503599627370495.5
+            << "4" + g + "503" + g + "599" + g + "627" + g + "370" + g + "496";
+        QTest::addRow("%s odd whole number above 2^52", l.name)
+            << l.locale << 4503599627370497.0
+            << "4" + g + "503" + g + "599" + g + "627" + g + "370" + g + "497";
         QTest::addRow("%s small negative shows zero", l.name) << l.locale << -0.4 << "0";
         QTest::addRow("%s negative half rounds away from zero", l.name) << l.locale << -2.5 << "-3";
         QTest::addRow("%s negative thousands", l.name) << l.locale << -1500.0 << "-1" + g + "500";

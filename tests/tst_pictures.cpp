@@ -217,6 +217,8 @@ void tst_Pictures::windowsResourcesCompile()
     QVERIFY(res.contains(utf16("Rotelia")));
     QVERIFY(res.contains(utf16(ROTELIA_VERSION)));
     QVERIFY(res.contains(utf16("0C0A04E4")));
+    QVERIFY(res.contains(utf16("LegalCopyright")));
+    QVERIFY(res.contains(utf16("Copyright 2026 Rotelia contributors, GPL-3.0+")));
     QVERIFY(res.contains(
         contents(QStringLiteral(ROTELIA_SOURCE_DIR "/assets/rotelia.ico")).mid(22, 40)));
 }

@@ -2,10 +2,14 @@
 # A school's own title window, built as a school builds it: a logo that is missing or is no
 # picture stops the configure or the build with the file's name, and a build with the three
 # branding variables shows the school's texts and logo.
-# Usage: test_branding.sh SOURCE_DIR WORK_DIR
+# Usage: test_branding.sh SOURCE_DIR WORK_DIR [CROSS_SETTINGS]
+# CROSS_SETTINGS is the initial cache a cross build was configured with (tools/windows.sh): the
+# school's build is then made the same way and its test run as the cross build runs its own.
 set -euo pipefail
-source_dir=${1:?usage: $0 SOURCE_DIR WORK_DIR}
-work=${2:?usage: $0 SOURCE_DIR WORK_DIR}
+source_dir=${1:?usage: $0 SOURCE_DIR WORK_DIR [CROSS_SETTINGS]}
+work=${2:?usage: $0 SOURCE_DIR WORK_DIR [CROSS_SETTINGS]}
+cross=()
+[ -z "${3:-}" ] || cross=(-C "$3")
 rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,8 +19,8 @@ says() { tr -s ' \n' '  ' <"$2" | grep -qF "$1"; }
 configure() {
   local dir=$1
   shift
-  cmake -S "$source_dir" -B "$work/$dir" -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TESTS=ON \
-    -DROTELIA_BRANDING_TEST=OFF "$@" >"$work/$dir.log" 2>&1
+  cmake -S "$source_dir" -B "$work/$dir" "${cross[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DROTELIA_BUILD_TESTS=ON -DROTELIA_BRANDING_TEST=OFF "$@" >"$work/$dir.log" 2>&1
 }
 
 # A logo that is not there stops the configure, naming the file.
@@ -107,9 +111,18 @@ configure school -DROTELIA_INSTITUTION="$institution" -DROTELIA_AUTHOR="$author"
   -DROTELIA_LOGO="$logo" || fail "could not configure: $(cat "$work/school.log")"
 cmake --build "$work/school" --target tst_branding --parallel "$(nproc)" \
   >"$work/school-build.log" 2>&1 || fail "could not build: $(tail -20 "$work/school-build.log")"
+# A cross build's test program runs through the emulator it was configured with.
+program=$work/school/tests/tst_branding
+runner=()
+if [ ${#cross[@]} -gt 0 ]; then
+  # Qt gathers a Windows build's programs at the top of the build folder.
+  program=$work/school/tst_branding.exe
+  IFS=';' read -r -a runner < <(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' \
+    "$work/school/CMakeCache.txt")
+fi
 QT_QPA_PLATFORM=offscreen ROTELIA_EXPECTED_INSTITUTION="$institution" \
   ROTELIA_EXPECTED_AUTHOR="$author" ROTELIA_EXPECTED_LOGO="$logo" \
-  "$work/school/tests/tst_branding"
+  "${runner[@]}" "$program"
 rm -rf "$work"
 echo "PASS: a missing, a false and a broken logo and texts that do not fit stop the build; a huge"
 echo "logo is carried at what its box needs; a school's build shows its own"

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Builds, packages and tests the Windows program on Debian 12, from the checkout's root:
+# - installs what it needs with apt (mingw-w64, Wine, NSIS, Xvfb ...);
+# - cross-builds Qt for Windows from Debian's source of the Qt the Linux build uses, once
+#   (kept under ~/.cache/rotelia/, tools/windows/build_qt.sh);
+# - cross-builds the program and its tests in build/windows with cmake/mingw-w64-x86_64.cmake,
+#   and the zip and the installer in build/windows/dist;
+# - runs the whole suite under Wine on a virtual display, on Qt's offscreen platform and on its
+#   real Windows platform, and exits non-zero when any test fails.
+# Usage: tools/windows.sh [JOBS]   (JOBS defaults to the number of cores, at most 8)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${1:-$(($(nproc) < 8 ? $(nproc) : 8))}
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "tools/windows.sh installs packages with apt: run it as root, or where sudo is at hand" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+
+# What the build needs from Debian's archive: the POSIX-thread compilers of mingw-w64 (C for the
+# test launcher, C++ for the rest), the build machine's own Qt tools, Wine and a virtual X
+# server to run the tests, NSIS and zip to package.
+packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-dejavu-core
+  wine wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip)
+missing=()
+for p in "${packages[@]}"; do
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" = "install ok installed" ] \
+    || missing+=("$p")
+done
+# Qt's source comes with apt-get source, which needs a deb-src entry for the archive apt uses.
+update=false
+[ ${#missing[@]} -eq 0 ] || update=true
+source_list=/etc/apt/sources.list.d/rotelia-deb-src.sources
+if ! apt-get indextargets --format '$(CREATED_BY)' | grep -qx Sources; then
+  echo "Adding deb-src entries for the archives apt uses ($source_list)"
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u \
+    | while read -r uri suite; do
+      printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' \
+        "$uri" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg
+    done | "${sudo[@]}" tee "$source_list" >/dev/null
+  update=true
+fi
+! $update || "${sudo[@]}" apt-get update
+[ ${#missing[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y \
+  --no-install-recommends "${missing[@]}"
+
+# Qt for Windows, built once for this Qt version and these options.
+qt=$(tools/windows/build_qt.sh "$jobs")
+
+build=build/windows
+mkdir -p "$build/tools"
+root=$PWD
+gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+x86_64-w64-mingw32-gcc-posix -municode -O2 -Wall -Wextra -Werror \
+  -o "$build/tools/with_environment.exe" tools/windows/with_environment.c
+x86_64-w64-mingw32-gcc-posix -municode -mwindows -O2 -Wall -Wextra -Werror \
+  -o "$build/tools/hold_desktop.exe" tools/windows/hold_desktop.c
+
+# Qt's offscreen platform draws with FreeType from the fonts of one folder; on Windows it is
+# handed the faces the Linux build's tests find installed.
+rm -rf "$build/fonts"
+mkdir -p "$build/fonts"
+ln -s /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
+  "$build/fonts/"
+
+# How the tests reach Wine: a prefix of their own, the folders of the DLLs they load, the fonts.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+cat >"$build/wine.settings" <<EOF
+WINEPREFIX=$root/$build/wine
+WINEPATH='$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)'
+ROTELIA_WINE_LAUNCHER='$(windows_path "$root/$build/tools/with_environment.exe")'
+export QT_QPA_FONTDIR='$(windows_path "$root/$build/fonts")'
+EOF
+
+# The cross build's settings, in one file that also configures a school's own build the same
+# way (the branding test).
+cat >"$build/cross-settings.cmake" <<EOF
+set(CMAKE_TOOLCHAIN_FILE "$root/cmake/mingw-w64-x86_64.cmake" CACHE FILEPATH "")
+set(CMAKE_PREFIX_PATH "$qt" CACHE PATH "")
+set(QT_HOST_PATH /usr CACHE PATH "")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+set(CMAKE_CROSSCOMPILING_EMULATOR "$root/tools/windows/wine_run.sh;$root/$build/wine.settings"
+  CACHE STRING "")
+set(ROTELIA_CROSS_SETTINGS "$root/$build/cross-settings.cmake" CACHE INTERNAL "")
+EOF
+
+# Wine draws on a virtual X server of its own, with one Wine server for all the tests. The
+# screen holds the windows at scale 2; smaller screens are tried on Qt's offscreen platform.
+xvfb_display=$(mktemp)
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -dpi 96 -nolisten tcp 3>"$xvfb_display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$xvfb_display" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$xvfb_display")
+rm -f "$xvfb_display"
+# shellcheck source=/dev/null
+export WINEPREFIX=$root/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree=d;mshtml=d'
+finish() {
+  wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+}
+trap finish EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine could not make its prefix $WINEPREFIX" >&2; exit 1; }
+fi
+# The Wine server, Wine's own services and its desktop stay up for the whole build and every
+# test. They start here, away from the build's pipes: one that inherited a pipe would hold it
+# open and keep the build or CTest waiting for its end.
+wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
+setsid wine "$build/tools/hold_desktop.exe" </dev/null >/dev/null 2>&1 &
+
+start=$(date +%s)
+cmake -S . -B "$build" -G Ninja -C "$build/cross-settings.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DROTELIA_BUILD_TESTS=ON -DROTELIA_WARNINGS_AS_ERRORS=ON >"$build/configure.log" \
+  || { cat "$build/configure.log"; exit 1; }
+cmake --build "$build" --parallel "$jobs"
+echo "Cross-built in $(($(date +%s) - start)) s"
+ls -l "$build"/dist/*.zip "$build"/dist/*.exe
+
+# With a window manager, as on a desktop: Wine waits for one to withdraw each hidden window,
+# a second every time without one.
+tools/with_window_manager.sh \
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine the way CTest and the build run a program of their own: the
+# cross build's CMAKE_CROSSCOMPILING_EMULATOR.
+#   tools/windows/wine_run.sh SETTINGS PROGRAM [ARGUMENT...]
+# SETTINGS is the file tools/windows.sh writes beside the build: the Wine prefix, the folders
+# of the DLLs and the environment launcher. Two things of Wine's are made up for here:
+# - Wine hands a Windows program none of the QT_* variables, so they are passed on by
+#   with_environment.exe.
+# - QtTest's output is lost under Wine when it goes to a pipe, as it does under CTest: a QtTest
+#   program writes it to a file (-o), which is shown once the program has ended.
+set -euo pipefail
+settings=${1:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
+program=${2:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
+shift 2
+# shellcheck source=/dev/null
+source "$settings"
+export WINEPREFIX WINEPATH WINEDEBUG=${WINEDEBUG:--all}
+# A dialog offering to download Mono or Gecko would wait for somebody forever.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=d;mshtml=d}
+
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+environment=$scratch/environment
+: >"$environment"
+while IFS= read -r -d '' entry; do
+  case $entry in QT_*) printf '%s\n' "$entry" >>"$environment" ;; esac
+done < <(env -0)
+
+# A QtTest program is one that links Qt's test library; one already told where to write is left
+# alone.
+output=
+if grep -q -a -F Qt6Test.dll "$program" && [[ " $* " != *" -o "* ]]; then
+  output=$scratch/output.txt
+  set -- "$@" -o "$(windows_path "$output"),txt"
+fi
+
+status=0
+wine "$ROTELIA_WINE_LAUNCHER" "$(windows_path "$environment")" "$(windows_path "$program")" "$@" \
+  || status=$?
+if [ -n "$output" ]; then
+  if [ -f "$output" ]; then
+    cat "$output"
+  else
+    echo "wine_run.sh: $(basename "$program") ended with status $status and wrote no output" >&2
+  fi
+fi
+exit $status
