@@ -47,21 +47,23 @@ void FormWindow::addZoomKeys()
     add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), 0);
 }
 
-// The size in twips is what the window was given, or what the user's resizing left; it is
-// worked out here too, for a window resized before it was ever shown, which has had no resize
-// event yet.
 float FormWindow::outerHeightTwips() const
 {
-    const int clientHeight = size() == m_givenPixels ? m_clientTwips.height()
-                                                     : reference_frame::twipsFromPixels(height());
-    return reference_frame::outerHeightTwips(clientHeight);
+    return reference_frame::outerHeightTwips(clientTwips().height());
+}
+
+// A window resized before it was ever shown has had no resize event yet: its twips are worked
+// out from its pixels here too.
+QSize FormWindow::clientTwips() const
+{
+    if (size() == m_givenPixels)
+        return m_clientTwips;
+    return {reference_frame::twipsFromPixels(width()), reference_frame::twipsFromPixels(height())};
 }
 
 void FormWindow::resizeEvent(QResizeEvent *event)
 {
-    if (event->size() != m_givenPixels)
-        m_clientTwips = QSize(reference_frame::twipsFromPixels(event->size().width()),
-            reference_frame::twipsFromPixels(event->size().height()));
+    m_clientTwips = clientTwips();
     QWidget::resizeEvent(event);
 }
 

@@ -55,6 +55,8 @@ protected:
 private:
     void placeOnScreen();
     void addZoomKeys();
+    /// twips; the size given, or what the user's resizing left, also before any resize event
+    QSize clientTwips() const;
 
     /// twips; what the user's resizing left, or the designed size
     QSize m_clientTwips;

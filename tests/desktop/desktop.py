@@ -58,6 +58,12 @@ class Program:
         _, err = self.process.communicate(timeout=timeout)
         return self.process.returncode, err
 
+    def ended_well(self, timeout=30):
+        """Waits for the program to end, and fails unless it ended with status 0."""
+        status, _ = self.end(timeout)
+        if status != 0:
+            raise AssertionError(f"the program ended with {status}")
+
     def running(self):
         return self.process.poll() is None
 

@@ -11,6 +11,17 @@ import subprocess
 import tempfile
 import time
 
+
+def stop_process(process):
+    """Ends a helper process: asked first, killed where it does not end within 10 s."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEBIAN_SPEECHD = "/etc/speech-dispatcher"
 # The languages the synthesiser is asked for, by speech-dispatcher's name and espeak-ng's.
@@ -95,13 +106,7 @@ class SpeechDispatcher:
             client.close()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
 
 
 # Orca's settings as a student would have them after its first start: speech on, the desktop
@@ -147,13 +152,7 @@ class Orca:
             time.sleep(0.1)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
 
 
 class SpeakingDesktop:

@@ -44,9 +44,7 @@ def main(program):
         time.sleep(PAUSE)
         chord("shift+Tab")
         chord("space")
-        status, _ = started.end()
-        if status != 0:
-            raise AssertionError(f"the program ended with {status}")
+        started.ended_well()
     print("PASS: Shift+Tab as an instant chord moves the focus on both windows, after a switch")
     return 0
 

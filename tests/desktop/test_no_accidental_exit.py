@@ -90,9 +90,7 @@ def main(program):
         title = expect(started, "title", "a click on Regresar")
         time.sleep(PAUSE)
         click(title, SALIR)
-        status, _ = started.end()
-        if status != 0:
-            raise AssertionError(f"the program ended with {status}")
+        started.ended_well()
     print("PASS: double-clicks, held keys and repeated Space end nothing; Salir does")
     return 0
 
