@@ -3,6 +3,8 @@
 #include "reference_frame/twips.h"
 #include "twips_record.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -15,17 +17,49 @@ int pixelsFromPoints(double points)
     return pixelsFromTwips(points * twipsPerPoint);
 }
 
+namespace {
+
 // The windows are laid out for "Arial Unicode MS", which few systems have (the simulation
 // window names its vertical-writing alias "@Arial Unicode MS", the same face). Where the system
 // lacks it, the first installed face of this chain serves, all with Arial's metrics so that
-// every caption fits its box. The chain is handed to Qt as it is and resolved when the first
-// text is drawn: asking the font database which faces are installed before the window is shown
-// would read the system's whole font configuration before the window could be mapped.
+// every caption fits its box; every Windows has Arial.
+QStringList faceChain(const QString &family)
+{
+    return {family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+        QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
+}
+
+// The face a name stands for, looked up once per name. Qt is handed one installed face rather
+// than the chain: with a list of names, or one it lacks, Windows' font system (and Wine's)
+// looks for each missing name when the first text is drawn, which cost 40 ms of a 90 ms first
+// paint. An "@" name is the vertical-writing alias of its face, which Windows draws turned on
+// its side, so it is never handed on. Empty when no face of the chain is installed.
+QString installedFace(const QString &family)
+{
+    static QHash<QString, QString> found;
+    const auto known = found.constFind(family);
+    if (known != found.constEnd())
+        return *known;
+    QString face;
+    const QString upright = family.startsWith(QLatin1Char('@')) ? family.mid(1) : family;
+    for (const QString &candidate : faceChain(upright)) {
+        if (QFontDatabase::hasFamily(candidate)) {
+            face = candidate;
+            break;
+        }
+    }
+    found.insert(family, face);
+    return face;
+}
+
+} // namespace
+
 QFont formFont(const QString &family, double points)
 {
     QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-        QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    const QString face = installedFace(family);
+    if (!face.isEmpty())
+        font.setFamily(face);
     // Where not even the chain is installed, any bold italic sans-serif serves.
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelsFromPoints(points));
