@@ -8,6 +8,9 @@
 #   with_environment.exe.
 # - QtTest's output is lost under Wine when it goes to a pipe, as it does under CTest: a QtTest
 #   program writes it to a file (-o), which is shown once the program has ended.
+# With ROTELIA_WINE_LOGPIXELS set (120, 144 ...), the program runs at that Windows display
+# scaling: the prefix's LogPixels, which Wine reads when a program starts, holds it until the
+# program ends. The prefix is the build's own; tests that set it hold the desktop's lock.
 set -euo pipefail
 settings=${1:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
 program=${2:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
@@ -22,6 +25,13 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+display_scaling='HKCU\Control Panel\Desktop'
+if [ -n "${ROTELIA_WINE_LOGPIXELS:-}" ]; then
+  wine reg add "$display_scaling" /v LogPixels /t REG_DWORD /d "$ROTELIA_WINE_LOGPIXELS" /f \
+    </dev/null >/dev/null 2>&1
+  trap 'wine reg delete "$display_scaling" /v LogPixels /f </dev/null >/dev/null 2>&1
+    rm -rf "$scratch"' EXIT
+fi
 environment=$scratch/environment
 : >"$environment"
 while IFS= read -r -d '' entry; do
