@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the given packages are not installed yet.
-# Usage: tools/install_deps.sh run|test|screenshots|bench|pictures
+# Usage: tools/install_deps.sh run|test|windows|screenshots|bench|pictures
 # Exits with status 1, naming the packages and the command to install them, when it is not run
 # as root and there is no sudo.
 set -euo pipefail
@@ -24,13 +24,17 @@ case "${1:-run}" in
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher espeak-ng locales
       chromium poppler-utils)
     locales=(es_ES.UTF-8) ;;
+  # The Windows suite (tools/windows.sh, which installs the cross tools) runs a Spanish session
+  # under Wine too.
+  windows) packages+=(locales)
+    locales=(es_ES.UTF-8) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
   # A window manager and xprop, which tells when it lists a window; callgrind counts
   # instructions.
   bench) packages+=(xvfb xauth openbox x11-utils valgrind) ;;
-  *) echo "usage: $0 run|test|screenshots|bench|pictures" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|windows|screenshots|bench|pictures" >&2; exit 2 ;;
 esac
 
 missing=()

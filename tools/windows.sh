@@ -21,7 +21,10 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 
-# What the build needs from Debian's archive: the POSIX-thread compilers of mingw-w64 (C for the
+# What the Linux build needs, and the locales the suite runs in.
+tools/install_deps.sh windows
+
+# What the cross build needs from Debian's archive: the POSIX-thread compilers of mingw-w64 (C for the
 # test launcher, C++ for the rest), the build machine's own Qt tools, Wine and a virtual X
 # server to run the tests, NSIS and zip to package.
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
