@@ -4,6 +4,7 @@
 #include "twips_record.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -29,22 +30,39 @@ QStringList faceChain(const QString &family)
         QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
 }
 
-// The face a name stands for, looked up once per name. Qt is handed one installed face rather
-// than the chain: with a list of names, or one it lacks, Windows' font system (and Wine's)
-// looks for each missing name when the first text is drawn, which cost 40 ms of a 90 ms first
-// paint. An "@" name is the vertical-writing alias of its face, which Windows draws turned on
-// its side, so it is never handed on. Empty when no face of the chain is installed.
-QString installedFace(const QString &family)
+// An "@" name is the vertical-writing alias of its face, which Windows draws turned on its side:
+// it is never handed on.
+QString uprightName(const QString &family)
 {
-    static QHash<QString, QString> found;
+    return family.startsWith(QLatin1Char('@')) ? family.mid(1) : family;
+}
+
+// Windows' font system (and Wine's) is asked about one name at a time: given a list, or a name
+// it lacks, it looks for every missing name when the first text is drawn, which cost 40 ms of a
+// 90 ms first paint under Wine, while one question before the window is shown costs 3 ms. The
+// other font databases (fontconfig, FreeType's folder) read the whole font configuration at
+// their first question, which is better left to the first paint, after the window is mapped.
+bool fontsAreLookedUpOneByOne()
+{
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
+// The faces Qt is handed for a name: on Windows the first installed face of the chain, looked
+// up once per name; elsewhere the chain itself, which Qt resolves at the first paint. Empty
+// when the chain has no installed face.
+QStringList facesFor(const QString &family)
+{
+    const QStringList chain = faceChain(uprightName(family));
+    if (!fontsAreLookedUpOneByOne())
+        return chain;
+    static QHash<QString, QStringList> found;
     const auto known = found.constFind(family);
     if (known != found.constEnd())
         return *known;
-    QString face;
-    const QString upright = family.startsWith(QLatin1Char('@')) ? family.mid(1) : family;
-    for (const QString &candidate : faceChain(upright)) {
+    QStringList face;
+    for (const QString &candidate : chain) {
         if (QFontDatabase::hasFamily(candidate)) {
-            face = candidate;
+            face = {candidate};
             break;
         }
     }
@@ -57,9 +75,7 @@ QString installedFace(const QString &family)
 QFont formFont(const QString &family, double points)
 {
     QFont font;
-    const QString face = installedFace(family);
-    if (!face.isEmpty())
-        font.setFamily(face);
+    font.setFamilies(facesFor(family));
     // Where not even the chain is installed, any bold italic sans-serif serves.
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelsFromPoints(points));
