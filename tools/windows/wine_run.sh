@@ -8,9 +8,12 @@
 #   with_environment.exe.
 # - QtTest's output is lost under Wine when it goes to a pipe, as it does under CTest: a QtTest
 #   program writes it to a file (-o), which is shown once the program has ended.
-# With ROTELIA_WINE_LOGPIXELS set (120, 144 ...), the program runs at that Windows display
-# scaling: the prefix's LogPixels, which Wine reads when a program starts, holds it until the
-# program ends. The prefix is the build's own; tests that set it hold the desktop's lock.
+# Settings of the Windows user's that hold for this one program, in the prefix's registry (Wine
+# reads them when a program starts) until the program ends; the prefix is the build's own, and
+# a test that sets them runs alone or holds the desktop's lock:
+# - ROTELIA_WINE_LOGPIXELS (120, 144 ...): the display scaling, 125 %, 150 % ...;
+# - ROTELIA_WINE_DECIMAL, ROTELIA_WINE_THOUSAND: separators the user chose in the regional
+#   settings, over those of the session's locale.
 set -euo pipefail
 settings=${1:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
 program=${2:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
@@ -25,12 +28,27 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-display_scaling='HKCU\Control Panel\Desktop'
-if [ -n "${ROTELIA_WINE_LOGPIXELS:-}" ]; then
-  wine reg add "$display_scaling" /v LogPixels /t REG_DWORD /d "$ROTELIA_WINE_LOGPIXELS" /f \
-    </dev/null >/dev/null 2>&1
-  trap 'wine reg delete "$display_scaling" /v LogPixels /f </dev/null >/dev/null 2>&1
-    rm -rf "$scratch"' EXIT
+settings=()
+[ -z "${ROTELIA_WINE_LOGPIXELS:-}" ] \
+  || settings+=('HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$ROTELIA_WINE_LOGPIXELS")
+[ -z "${ROTELIA_WINE_DECIMAL:-}" ] \
+  || settings+=('HKCU\Control Panel\International' sDecimal REG_SZ "$ROTELIA_WINE_DECIMAL")
+[ -z "${ROTELIA_WINE_THOUSAND:-}" ] \
+  || settings+=('HKCU\Control Panel\International' sThousand REG_SZ "$ROTELIA_WINE_THOUSAND")
+registry() {
+  local i
+  for ((i = 0; i < ${#settings[@]}; i += 4)); do
+    if [ "$1" = set ]; then
+      wine reg add "${settings[i]}" /v "${settings[i + 1]}" /t "${settings[i + 2]}" \
+        /d "${settings[i + 3]}" /f
+    else
+      wine reg delete "${settings[i]}" /v "${settings[i + 1]}" /f
+    fi </dev/null >/dev/null 2>&1
+  done
+}
+if [ ${#settings[@]} -gt 0 ]; then
+  registry set
+  trap 'registry clear; rm -rf "$scratch"' EXIT
 fi
 environment=$scratch/environment
 : >"$environment"
