@@ -91,10 +91,16 @@ bool putInFront(const ValueText &valueText)
 void serveValueTexts(const ValueText &valueText)
 {
     static bool done = false;
-    if (done)
+    static bool pending = false;
+    if (done || pending)
         return;
-    // Called from inside Qt's handling of a call; the tree is changed after it.
-    QTimer::singleShot(0, [valueText] { done = done || putInFront(valueText); });
+    // Called from inside Qt's handling of a call; the tree is changed after it, once however
+    // often a reader asks meanwhile.
+    pending = true;
+    QTimer::singleShot(0, [valueText] {
+        pending = false;
+        done = putInFront(valueText);
+    });
 }
 
 } // namespace accessibility

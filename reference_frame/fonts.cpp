@@ -86,7 +86,7 @@ QFont formFont(const QString &family, double points)
 
 void setFormFont(QWidget *widget, const FontSpec &font)
 {
-    recordFont(widget, font.family, font.points);
+    recordFont(widget, font);
     widget->setFont(formFont(font.family, font.points));
 }
 

@@ -15,4 +15,11 @@ QSize outerSizePixels(QSize clientPixels)
         clientPixels.height() + pixelsFromTwips(frameAboveTwips + frameBelowTwips)};
 }
 
+QSize outerSizeAt(QSize clientTwips, int zoomPercent)
+{
+    const auto pixels = [zoomPercent](int twips) { return pixelsFromTwipsAt(twips, zoomPercent); };
+    return {pixels(clientTwips.width()) + 2 * pixels(frameSideTwips),
+        pixels(clientTwips.height()) + pixels(frameAboveTwips + frameBelowTwips)};
+}
+
 } // namespace reference_frame

@@ -19,4 +19,7 @@ float outerHeightTwips(int clientHeightTwips);
 /// pixels at the zoom now; the client area with the reference caption bar and frame around it
 QSize outerSizePixels(QSize clientPixels);
 
+/// pixels at the given zoom in percent, for a client area of the given size in twips
+QSize outerSizeAt(QSize clientTwips, int zoomPercent);
+
 } // namespace reference_frame

@@ -11,7 +11,12 @@ namespace reference_frame {
 
 int pixelsFromTwips(double twips)
 {
-    return static_cast<int>(std::lround(twips / twipsPerPixelNow()));
+    return pixelsFromTwipsAt(twips, zoomPercent());
+}
+
+int pixelsFromTwipsAt(double twips, int zoomPercent)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixelAt(zoomPercent)));
 }
 
 QRect pixelRect(TwipRect rect)

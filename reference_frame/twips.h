@@ -25,6 +25,8 @@ struct TwipRect
 
 /// pixels at the zoom now, to the nearest pixel
 int pixelsFromTwips(double twips);
+/// pixels at the given zoom in percent, to the nearest pixel
+int pixelsFromTwipsAt(double twips, int zoomPercent);
 /// twips at the zoom now, to the nearest twip
 int twipsFromPixels(int pixels);
 QRect pixelRect(TwipRect rect);

@@ -28,18 +28,18 @@ std::optional<TwipRect> recordedPlace(const QWidget *control)
     return TwipRect {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-void recordFont(QWidget *control, const QString &family, double points)
+void recordFont(QWidget *control, const FontSpec &font)
 {
-    control->setProperty(fontFamilyProperty, family);
-    control->setProperty(fontPointsProperty, points);
+    control->setProperty(fontFamilyProperty, font.family);
+    control->setProperty(fontPointsProperty, font.points);
 }
 
-std::optional<RecordedFont> recordedFont(const QWidget *control)
+std::optional<FontSpec> recordedFont(const QWidget *control)
 {
     const QVariant points = control->property(fontPointsProperty);
     if (!points.isValid())
         return std::nullopt;
-    return RecordedFont {control->property(fontFamilyProperty).toString(), points.toDouble()};
+    return FontSpec {control->property(fontFamilyProperty).toString(), points.toDouble()};
 }
 
 } // namespace reference_frame

@@ -27,7 +27,12 @@ void setZoomPercent(int percent)
 
 double twipsPerPixelNow()
 {
-    return twipsPerPixel * 100.0 / zoom;
+    return twipsPerPixelAt(zoom);
+}
+
+double twipsPerPixelAt(int zoomPercent)
+{
+    return twipsPerPixel * 100.0 / zoomPercent;
 }
 
 QEvent::Type zoomChanged()

@@ -17,6 +17,8 @@ void setZoomPercent(int percent);
 
 /// twips in a pixel at the zoom now: 15 at 100 %
 double twipsPerPixelNow();
+/// twips in a pixel at the given zoom in percent
+double twipsPerPixelAt(int zoomPercent);
 
 /// puts every control of the window that was placed in twips (placeInTwips) and every font set
 /// in points (setFormFont) in its pixels at the zoom now, then sends each control the

@@ -13,12 +13,8 @@ endfunction()
 # Windows' display scaling at 125 % and 150 %, under Wine its LogPixels 120 and 144
 # (tools/windows/wine_run.sh): the windows keep their size in twips and draw denser pictures.
 function(rotelia_add_windows_display_scaling name)
-  if(WIN32)
-    foreach(logpixels 120 144)
-      add_test(NAME ${name}_logpixels_${logpixels}_windows_platform COMMAND ${name})
-      set_tests_properties(${name}_logpixels_${logpixels}_windows_platform PROPERTIES ENVIRONMENT
-        "${ROTELIA_TEST_ENVIRONMENT};QT_QPA_PLATFORM=windows;ROTELIA_WINE_LOGPIXELS=${logpixels}"
-        RESOURCE_LOCK windows_desktop)
-    endforeach()
-  endif()
+  foreach(logpixels 120 144)
+    rotelia_add_windows_platform_twin(${name}_logpixels_${logpixels} ${name}
+      "${ROTELIA_TEST_ENVIRONMENT};ROTELIA_WINE_LOGPIXELS=${logpixels}")
+  endforeach()
 endfunction()

@@ -69,13 +69,7 @@ void FormWindow::resizeEvent(QResizeEvent *event)
 
 QSize FormWindow::outerSizeAt(int zoomPercent) const
 {
-    const double scale = zoomPercent / (reference_frame::twipsPerPixel * 100.0);
-    const QSize client(
-        qRound(m_clientTwips.width() * scale), qRound(m_clientTwips.height() * scale));
-    const int frameHeight
-        = qRound((reference_frame::frameAboveTwips + reference_frame::frameBelowTwips) * scale);
-    const int frameSide = qRound(reference_frame::frameSideTwips * scale);
-    return {client.width() + 2 * frameSide, client.height() + frameHeight};
+    return reference_frame::outerSizeAt(m_clientTwips, zoomPercent);
 }
 
 // Grows or shrinks about the window's centre; a window that would then stand off the screen's
