@@ -74,13 +74,8 @@ void tst_Accessibility::valueSetByAReaderIsOneCommittedChange()
     QCOMPARE(changes.count(), position == 0 ? 0 : 1);
     COMPARE_EXACT(reader->currentValue().toDouble(), reported);
     // The change is the Change of a key press: the angle sliders move their ball.
-    if (slider == QLatin1String("HScroll4")) {
-        const auto *ball = m_app->child<controls::PictureBox>("Pelota2");
-        const model::BallPlace place = model::ballPlace(
-            model::Body::Two, model::sliderAngle(position), m_app->referenceLength());
-        COMPARE_EXACT(ball->left(), place.left);
-        COMPARE_EXACT(ball->top(), place.top);
-    }
+    if (slider == QLatin1String("HScroll4"))
+        m_app->verifyBallAt("Pelota2", model::Body::Two, model::sliderAngle(position));
 }
 
 void tst_Accessibility::lockedSliderRefusesAValue()
@@ -111,8 +106,7 @@ void tst_Accessibility::resultsAreHeardWithTheFocusMoveThatEndsARun()
     QAccessibleInterface *startForReader = QAccessible::queryAccessibleInterface(start);
     start->setFocus();
     m_app->startWithTestClock();
-    for (int tick = 0; tick < 700; ++tick)
-        m_app->tick();
+    m_app->tick(700);
     QCOMPARE(startForReader->text(QAccessible::Description), QString());
     m_app->stop();
     QCOMPARE(QApplication::focusWidget(), start);

@@ -2,6 +2,7 @@
 #include "child_control.h"
 #include "controls/interval_timer.h"
 #include "controls/text_box.h"
+#include "key_events.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
 #include "window_activation.h"
@@ -220,14 +221,6 @@ void sendMouse(QWidget *widget, QEvent::Type type, ulong timestamp)
         = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
     QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     event.setTimestamp(timestamp);
-    QApplication::sendEvent(widget, &event);
-}
-
-void sendKey(QWidget *widget, QEvent::Type type, Qt::Key key, bool autoRepeat, ulong time = 0)
-{
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
-    event.setTimestamp(time);
     QApplication::sendEvent(widget, &event);
 }
 

@@ -27,7 +27,7 @@ private slots:
     void angleSliderAfterARunMovesTheBallThere();
 
 private:
-    /// exactly where the model puts the ball for angle theta with the current reference length
+    /// where the ball stands now, in twips
     QPointF placeOf(const char *ball) const;
 
     std::unique_ptr<SimulationFixture> m_app;

@@ -1,5 +1,4 @@
 #include "reference_frame/fonts.h"
-#include "reference_frame/outer_height.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

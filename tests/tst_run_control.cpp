@@ -35,7 +35,6 @@ private slots:
 private:
     /// runs with the real timer until the run ends by itself; what each tick showed
     QList<Shown> runToTheEnd();
-    /// exactly where the model puts the ball for angle theta with the current reference length
 
     std::unique_ptr<SimulationFixture> m_app;
 };

@@ -1,4 +1,5 @@
 #include "display/number_forms.h"
+#include "key_events.h"
 #include "model/kinematics.h"
 #include "model/projection.h"
 #include "scroll_bar_gestures.h"
@@ -198,12 +199,9 @@ void tst_Soak::doubleClick(QWidget *first)
 // focus then.
 void tst_Soak::holdKey(Qt::Key key, int repeats, Repeats how)
 {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
     ulong time = m_keyTime += 10000;
     const auto send = [&](QEvent::Type type, bool autoRepeat) {
-        QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
-        event.setTimestamp(time);
-        QApplication::sendEvent(focusOfVisibleWindow(), &event);
+        sendKey(focusOfVisibleWindow(), type, key, autoRepeat, time);
     };
     send(QEvent::KeyPress, false);
     for (int n = 0; n < repeats && !m_ends; ++n) {

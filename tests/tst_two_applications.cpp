@@ -1,8 +1,8 @@
+#include "key_events.h"
 #include "simulation_fixture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStyleHints>
 
@@ -13,13 +13,6 @@
 // second Space on "Regresar" still does nothing to "Salir", and a deliberate one still ends the
 // program. (A guard kept from the first application would be freed with it.)
 namespace {
-
-void sendSpace(QWidget *widget, QEvent::Type type, ulong time)
-{
-    QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    event.setTimestamp(time);
-    QApplication::sendEvent(widget, &event);
-}
 
 bool lesson(int round)
 {
@@ -41,16 +34,16 @@ bool lesson(int round)
     const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     const ulong t = 1000000;
     regresar->setFocus();
-    sendSpace(regresar, QEvent::KeyPress, t);
-    sendSpace(regresar, QEvent::KeyRelease, t + 60);
+    sendKey(regresar, QEvent::KeyPress, Qt::Key_Space, false, t);
+    sendKey(regresar, QEvent::KeyRelease, Qt::Key_Space, false, t + 60);
     if (!app.title->isVisible())
         return fail("Space on Regresar did not show the title window");
-    sendSpace(salir, QEvent::KeyPress, t + 140);
-    sendSpace(salir, QEvent::KeyRelease, t + 200);
+    sendKey(salir, QEvent::KeyPress, Qt::Key_Space, false, t + 140);
+    sendKey(salir, QEvent::KeyRelease, Qt::Key_Space, false, t + 200);
     if (ended.count() != 0)
         return fail("a quick second Space pressed Salir");
-    sendSpace(salir, QEvent::KeyPress, t + 200 + interval);
-    sendSpace(salir, QEvent::KeyRelease, t + 260 + interval);
+    sendKey(salir, QEvent::KeyPress, Qt::Key_Space, false, t + 200 + interval);
+    sendKey(salir, QEvent::KeyRelease, Qt::Key_Space, false, t + 260 + interval);
     if (ended.count() != 1)
         return fail("a deliberate Space on Salir did not end the program");
     return true;

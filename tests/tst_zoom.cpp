@@ -14,12 +14,14 @@
 // Zooming with the keys every program uses, on a classroom projector. Zooming makes a pixel
 // fewer twips: every place and size stays what it is in twips, the texts grow with their boxes,
 // and the windows grow about their centres without leaving the screen. CTest runs this on a
-// large screen, where every step fits, and on a 1024 x 768 one, where the steps stop at 125 %.
+// large screen, where every step fits, and on a 1024 x 768 one, where the steps stop at 125 %;
+// it tells the test which (ROTELIA_ZOOM_LIMIT).
 class tst_Zoom : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void everyPlaceStaysInTwips_data();
@@ -34,11 +36,16 @@ private:
     /// each control of the window and its geometry in twips at 100 %
     static QHash<QString, QRect> twipPlaces(QWidget *window);
     static void zoomIn(QWidget *window, int steps);
-    /// the largest step at which both windows fit on this screen
-    int largestStepThatFits() const;
-
     std::unique_ptr<SimulationFixture> m_app;
+    /// the largest step at which both windows fit on the screen of this run
+    int m_limit = 0;
 };
+
+void tst_Zoom::initTestCase()
+{
+    m_limit = qEnvironmentVariableIntValue("ROTELIA_ZOOM_LIMIT");
+    QVERIFY2(m_limit > 0, "say where the steps stop on this run's screen: ROTELIA_ZOOM_LIMIT");
+}
 
 void tst_Zoom::init()
 {
@@ -67,23 +74,6 @@ void tst_Zoom::zoomIn(QWidget *window, int steps)
         QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
 }
 
-int tst_Zoom::largestStepThatFits() const
-{
-    const QSize free = m_app->form->screen()->availableGeometry().size();
-    int largest = 100;
-    for (int step : reference_frame::zoomSteps) {
-        bool fits = true;
-        for (const window::FormWindow *form : {static_cast<window::FormWindow *>(m_app->form),
-                 static_cast<window::FormWindow *>(m_app->title)}) {
-            const QSize outer = form->outerSizeAt(step);
-            fits = fits && outer.width() <= free.width() && outer.height() <= free.height();
-        }
-        if (fits)
-            largest = step;
-    }
-    return largest;
-}
-
 void tst_Zoom::everyPlaceStaysInTwips_data()
 {
     QTest::addColumn<int>("steps");
@@ -97,7 +87,7 @@ void tst_Zoom::everyPlaceStaysInTwips()
 {
     QFETCH(int, steps);
     QFETCH(int, percent);
-    if (percent > largestStepThatFits())
+    if (percent > m_limit)
         QSKIP("this step does not fit on this screen");
     QWidget *windows[] = {m_app->form, m_app->title};
     QHash<QString, QRect> before[2];
@@ -184,7 +174,7 @@ void tst_Zoom::keys()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, percent);
-    if (largestStepThatFits() < 150)
+    if (m_limit < 150)
         QSKIP("the steps above 125 % do not fit on this screen");
     zoomIn(m_app->form, 1);
     QCOMPARE(reference_frame::zoomPercent(), 125);
@@ -197,13 +187,7 @@ void tst_Zoom::keys()
 void tst_Zoom::largestStepThatFitsIsTheLimit()
 {
     zoomIn(m_app->form, int(std::size(reference_frame::zoomSteps)) + 2);
-    QCOMPARE(reference_frame::zoomPercent(), largestStepThatFits());
-    // The screens CTest gives: a projector takes every step, a laptop's 768 lines only 125 %.
-    const QSize screen = m_app->form->screen()->geometry().size();
-    if (screen == QSize(2560, 1440))
-        QCOMPARE(reference_frame::zoomPercent(), 200);
-    if (screen == QSize(1024, 768))
-        QCOMPARE(reference_frame::zoomPercent(), 125);
+    QCOMPARE(reference_frame::zoomPercent(), m_limit);
     const QRect free = m_app->form->screen()->availableGeometry();
     QVERIFY(free.contains(m_app->form->frameGeometry()));
     QTest::keyClick(m_app->form, Qt::Key_0, Qt::ControlModifier);

@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h')
 else
-  mapfile -t files < <(find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+  mapfile -t files < <(find . -path ./build -prune -o \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) -print)
 fi
 unformatted=()
 for file in "${files[@]}"; do

@@ -20,13 +20,13 @@ LEVELS = {
     "accessibility": 4, "simulation_window": 4, "title_window": 4,
     "app": 5,
 }
-TEST_HEADERS = {"child_control.h", "dark_palette.h", "simulation_fixture.h", "exact_compare.h",
-                "layout_checks.h", "scroll_bar_gestures.h", "window_activation.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
 def faults(source):
     found = []
+    # Every header of the tests, by the bare name a room would include it by.
+    test_headers = {path.name for path in (source / "tests").rglob("*.h")}
     for room, level in LEVELS.items():
         for path in sorted((source / room).glob("*")):
             if path.suffix not in (".h", ".cpp", ".in"):
@@ -36,7 +36,7 @@ def faults(source):
                 if ".." in header.split("/"):
                     found.append(f"{where}: a relative path out of its room")
                     continue
-                if header in TEST_HEADERS or header.startswith("tests/"):
+                if header in test_headers or header.startswith("tests/"):
                     found.append(f"{where}: a test's header")
                     continue
                 other = header.split("/")[0] if "/" in header else room

@@ -12,45 +12,30 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-$(($(nproc) < 8 ? $(nproc) : 8))}
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    echo "tools/windows.sh installs packages with apt: run it as root, or where sudo is at hand" >&2
-    exit 1
-  fi
-  sudo=(sudo)
-fi
-
-# What the Linux build needs, and the locales the suite runs in.
+# What the Linux build needs, what the cross build needs (mingw-w64, Wine, NSIS ...) and the
+# locales the suite runs in, each installed where missing.
 tools/install_deps.sh windows
 
-# What the cross build needs from Debian's archive: the POSIX-thread compilers of mingw-w64 (C for the
-# test launcher, C++ for the rest), the build machine's own Qt tools, Wine and a virtual X
-# server to run the tests, NSIS and zip to package.
-packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-dejavu-core
-  wine wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip)
-missing=()
-for p in "${packages[@]}"; do
-  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" = "install ok installed" ] \
-    || missing+=("$p")
-done
 # Qt's source comes with apt-get source, which needs a deb-src entry for the archive apt uses.
-update=false
-[ ${#missing[@]} -eq 0 ] || update=true
 source_list=/etc/apt/sources.list.d/rotelia-deb-src.sources
 if ! apt-get indextargets --format '$(CREATED_BY)' | grep -qx Sources; then
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Qt's source needs a deb-src entry in $source_list: run $0 as root, or where" \
+        "sudo is at hand" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
   echo "Adding deb-src entries for the archives apt uses ($source_list)"
   apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u \
     | while read -r uri suite; do
       printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' \
         "$uri" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg
     done | "${sudo[@]}" tee "$source_list" >/dev/null
-  update=true
+  "${sudo[@]}" apt-get update
 fi
-! $update || "${sudo[@]}" apt-get update
-[ ${#missing[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y \
-  --no-install-recommends "${missing[@]}"
 
 # Qt for Windows, built once for this Qt version and these options.
 qt=$(tools/windows/build_qt.sh "$jobs")
@@ -118,6 +103,12 @@ fi
 # open and keep the build or CTest waiting for its end.
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
+# A test killed at its time limit leaves the display scaling or the regional separators it ran
+# with in the prefix (tools/windows/wine_run.sh); every run starts without them.
+for setting in 'Desktop LogPixels' 'International sDecimal' 'International sThousand'; do
+  wine reg delete "HKCU\\Control Panel\\${setting% *}" /v "${setting#* }" /f \
+    </dev/null >/dev/null 2>&1 || true
+done
 setsid wine "$build/tools/hold_desktop.exe" </dev/null >/dev/null 2>&1 &
 
 start=$(date +%s)

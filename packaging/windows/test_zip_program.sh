@@ -27,6 +27,15 @@ if [ "${1:-}" = --inside ]; then
   }
   keys() { for key in "$@"; do xdotool key "$key"; sleep 0.15; done; }
   shoot() { [ -z "$shots" ] || import -window "$window" "$shots/$1.png"; }
+  # A run moves the balls and counts the time: two pictures of the window half a second apart
+  # differ while it goes on, and are the same once it has stopped.
+  pictures=$(mktemp -d)
+  moving() {
+    import -window "$window" "$pictures/before.png"
+    sleep 0.5
+    import -window "$window" "$pictures/after.png"
+    [ "$(compare -metric AE "$pictures/before.png" "$pictures/after.png" null: 2>&1 || true)" != 0 ]
+  }
 
   shown 759x533 "the start"
   shoot simulation_window
@@ -34,11 +43,14 @@ if [ "${1:-}" = --inside ]; then
   keys Tab Next Next Next shift+Tab shift+Tab Next Next Tab
   # Body 1's three sliders, body 2's, then "Iniciar Movimiento".
   keys Tab Tab Tab Tab Tab Tab space
-  sleep 1.5
+  moving || fail "Space on Iniciar Movimiento started no run"
+  sleep 1
   shown 759x533 "a run started with Space"
   shoot simulation_window_running
   # Space on "Detener Movimiento", which the start handed the focus; then "Regresar".
-  keys space Tab space
+  keys space
+  ! moving || fail "Space on Detener Movimiento did not stop the run"
+  keys Tab space
   shown 725x533 "Regresar"
   shoot title_window
   # The title window opens with the focus on "Salir"; a key already down when it opened would

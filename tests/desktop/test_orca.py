@@ -43,6 +43,12 @@ def phonemes(text, language):
     return " ".join(done.stdout.split())
 
 
+def unstressed(spoken):
+    """Phonemes without espeak-ng's stress marks: a word said on its own is stressed, the same
+    word inside a number may not be."""
+    return spoken.replace("'", "").replace(",", "")
+
+
 class Lesson:
     """Keys pressed one at a time, as a student waits for the reader; what was heard after each
     key is kept, in order."""
@@ -173,17 +179,20 @@ def lesson_through(lesson, started, roles, language, decimal, group):
         expect(said == expected, f"{after}: heard {said!r}, the readout shows {shown!r}, "
                f"heard as {expected!r}")
 
+    def focus_moves(key, what, name, role, value=None):
+        """The key moves the focus, and the last thing heard is the control it moved to: its
+        name, its role and, for a slider, its value."""
+        heard = lesson.press(key, what)
+        last = f"{name} {roles[role]}" + (f" {value}" if value is not None else "") + "."
+        expect(joined(heard).endswith(last), f"{key} {what}: {joined(heard)!r}")
+
     # The final time, last in the keyboard order: 100 time units, five large changes.
     value_heard(lesson.press("End", "angle 1 to its end"), "360", "End on angle 1")
-    heard = lesson.press("shift+Tab", "to Tiempo Final")
-    expect(joined(heard).endswith(f"Tiempo Final {roles['scroll bar']} 0."),
-           f"Shift+Tab to Tiempo Final: {joined(heard)!r}")
+    focus_moves("shift+Tab", "to Tiempo Final", "Tiempo Final", "scroll bar", "0")
     for shown in ("20", "40", "60", "80", "100"):
         value_heard(lesson.press("Next", "a large change"), shown, "Page Down on Tiempo Final")
     lesson.press("Tab", "to angle 1")
-    heard = lesson.press("Tab", "to velocity 1")
-    expect(joined(heard).endswith(f"Velocidad Angular Inicial 1 {roles['scroll bar']} 0."),
-           f"Tab to velocity 1: {joined(heard)!r}")
+    focus_moves("Tab", "to velocity 1", "Velocidad Angular Inicial 1", "scroll bar", "0")
     value_heard(lesson.press("End", "velocity 1 to its end"), "10", "End on velocity 1")
     lesson.press("Tab", "to acceleration 1")
     lesson.press("Tab", "to angle 2")
@@ -193,9 +202,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
         value_heard(lesson.press("Next", "a large change"), shown, "Page Down on velocity 2")
     lesson.press("Tab", "to acceleration 2")
     value_heard(lesson.press("Right", "one step"), f"0{decimal}01", "Right on acceleration 2")
-    heard = lesson.press("Tab", "to Iniciar Movimiento")
-    expect(joined(heard).endswith(f"Iniciar Movimiento {roles['push button']}."),
-           f"Tab to Start: {joined(heard)!r}")
+    focus_moves("Tab", "to Iniciar Movimiento", "Iniciar Movimiento", "push button")
 
     # A run that ends by itself: 100 time units, about 10 seconds.
     heard = lesson.press("space", "start a run", until=lambda t: "Detener" in t)
@@ -215,10 +222,11 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     expect(big not in said, f"the end of the run: {big!r} reached the synthesiser as it is "
            "shown, which speech-dispatcher's rules break up")
     # Heard as a thousand and more, never as a point or a comma between two numbers.
-    thousand, point = (phonemes(word, language) for word in NUMBER_WORDS[language])
+    thousand, point = (phonemes(word, SPEECH_LANGUAGES[language])
+                       for word in NUMBER_WORDS[language])
     final = [u for u in end if "Desplazamiento Angular Final 1" in u.text]
     expect(len(final) == 1 and thousand in final[0].phonemes
-           and point not in final[0].phonemes,
+           and unstressed(point) not in unstressed(final[0].phonemes),
            "the end of the run: Desplazamiento Angular Final 1 is not heard as one number "
            f"over a thousand: {[(u.text, u.phonemes) for u in final]}")
 
@@ -228,7 +236,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     heard = lesson.press("KP_Home", "flat review: the line above that")
     final = [u for u in heard if "Desplazamiento Angular Final 1" in u.text]
     expect(len(final) == 1 and thousand in final[0].phonemes
-           and point not in final[0].phonemes,
+           and unstressed(point) not in unstressed(final[0].phonemes),
            "flat review: Desplazamiento Angular Final 1 is not heard as one number over a "
            f"thousand: {[(u.text, u.phonemes) for u in heard]}")
 
@@ -253,17 +261,13 @@ def lesson_through(lesson, started, roles, language, decimal, group):
            f"Stop: the results are not heard once each: {said!r}")
 
     # To the title window and back, then out by "Salir".
-    heard = lesson.press("Tab", "to Regresar")
-    expect(joined(heard).endswith(f"Regresar {roles['push button']}."),
-           f"Tab to Regresar: {joined(heard)!r}")
+    focus_moves("Tab", "to Regresar", "Regresar", "push button")
     heard = lesson.press("space", "Regresar", until=lambda t: "Salir" in t)
     lesson.switched()
     expect("Ventana de título." in joined(heard)
            and joined(heard).endswith(f"Salir {roles['push button']}."),
            f"the title window: {joined(heard)!r}")
-    heard = lesson.press("Tab", "to Continuar")
-    expect(joined(heard).endswith(f"Continuar {roles['push button']}."),
-           f"Tab to Continuar: {joined(heard)!r}")
+    focus_moves("Tab", "to Continuar", "Continuar", "push button")
     heard = lesson.press("space", "Continuar", until=lambda t: "Regresar" in t)
     lesson.switched()
     expect("Ventana de simulación." in joined(heard)
@@ -273,9 +277,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     lesson.switched()
     expect(joined(heard).endswith(f"Continuar {roles['push button']}."),
            f"the title window, a second time: {joined(heard)!r}")
-    heard = lesson.press("shift+Tab", "to Salir")
-    expect(joined(heard).endswith(f"Salir {roles['push button']}."),
-           f"Shift+Tab to Salir: {joined(heard)!r}")
+    focus_moves("shift+Tab", "to Salir", "Salir", "push button")
     lesson.press("space", "Salir", ends=True)
     try:
         status, _ = started.end(timeout=10)

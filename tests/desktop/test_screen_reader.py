@@ -165,8 +165,7 @@ def main(program):
               "the simulation window did not come back as it was")
         window = started.shown_window()
         close(window, started)
-        status, _ = started.end()
-        check(status == 0, f"the program ended with {status}")
+        started.ended_well()
     print("PASS: a reader reads every value and runs a lesson")
     return 0
 

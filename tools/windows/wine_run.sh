@@ -28,25 +28,25 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-settings=()
+user_settings=()
 [ -z "${ROTELIA_WINE_LOGPIXELS:-}" ] \
-  || settings+=('HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$ROTELIA_WINE_LOGPIXELS")
+  || user_settings+=('HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$ROTELIA_WINE_LOGPIXELS")
 [ -z "${ROTELIA_WINE_DECIMAL:-}" ] \
-  || settings+=('HKCU\Control Panel\International' sDecimal REG_SZ "$ROTELIA_WINE_DECIMAL")
+  || user_settings+=('HKCU\Control Panel\International' sDecimal REG_SZ "$ROTELIA_WINE_DECIMAL")
 [ -z "${ROTELIA_WINE_THOUSAND:-}" ] \
-  || settings+=('HKCU\Control Panel\International' sThousand REG_SZ "$ROTELIA_WINE_THOUSAND")
+  || user_settings+=('HKCU\Control Panel\International' sThousand REG_SZ "$ROTELIA_WINE_THOUSAND")
 registry() {
   local i
-  for ((i = 0; i < ${#settings[@]}; i += 4)); do
+  for ((i = 0; i < ${#user_settings[@]}; i += 4)); do
     if [ "$1" = set ]; then
-      wine reg add "${settings[i]}" /v "${settings[i + 1]}" /t "${settings[i + 2]}" \
-        /d "${settings[i + 3]}" /f
+      wine reg add "${user_settings[i]}" /v "${user_settings[i + 1]}" /t "${user_settings[i + 2]}" \
+        /d "${user_settings[i + 3]}" /f
     else
-      wine reg delete "${settings[i]}" /v "${settings[i + 1]}" /f
+      wine reg delete "${user_settings[i]}" /v "${user_settings[i + 1]}" /f
     fi </dev/null >/dev/null 2>&1
   done
 }
-if [ ${#settings[@]} -gt 0 ]; then
+if [ ${#user_settings[@]} -gt 0 ]; then
   registry set
   trap 'registry clear; rm -rf "$scratch"' EXIT
 fi

@@ -63,8 +63,8 @@ int wmain(int argc, wchar_t *argv[])
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
     if (!CreateProcessW(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &process)) {
-        fwprintf(stderr, L"with_environment: cannot start %ls (error %lu)\n", argv[2],
-            GetLastError());
+        fwprintf(
+            stderr, L"with_environment: cannot start %ls (error %lu)\n", argv[2], GetLastError());
         return 2;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
