@@ -3,6 +3,7 @@
 // pictures, the title window created hidden before the simulation window is shown, centred on
 // the screen. Whatever the program costs beyond this is the program's, not the toolkit's.
 #include "first_paint.h"
+#include "model/settings.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -71,12 +72,13 @@ QLabel *readout(QWidget *form, QRect at, const QFont &font)
     return l;
 }
 
-void slider(QWidget *form, QRect at, int maximum, int page)
+void slider(QWidget *form, QRect at, const model::SliderRange &range)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, form);
     bar->setGeometry(at);
-    bar->setRange(0, maximum);
-    bar->setPageStep(page);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setSingleStep(range.smallChange);
+    bar->setPageStep(range.largeChange);
     bar->setTracking(false);
     bar->setFocusPolicy(Qt::StrongFocus);
 }
@@ -128,22 +130,23 @@ QWidget *simulationWindow(const QIcon &icon)
     const QFont value = face(11);
     const struct
     {
-        int top, height, width, maximum, page;
+        int top, height, width;
+        model::SliderRange range;
         const char *text;
         bool centred;
     } rows[] = {
-        {120, 495, 2775, 360, 5, "Desplazamiento Angular Inicial 1", true},
-        {840, 375, 2655, 100, 5, "Velocidad Angular Inicial 1", false},
-        {1440, 255, 2655, 10, 2, "Aceleración Angular 1", false},
-        {2160, 495, 2655, 360, 5, "Desplazamiento Angular Inicial 2", true},
-        {2880, 255, 2655, 100, 5, "Velocidad Angular Inicial 2", false},
-        {3480, 255, 2655, 10, 2, "Aceleración Angular 2", false},
-        {4200, 255, 2415, 1000, 20, "Tiempo Final", false},
+        {120, 495, 2775, model::angleSlider, "Desplazamiento Angular Inicial 1", true},
+        {840, 375, 2655, model::velocitySlider, "Velocidad Angular Inicial 1", false},
+        {1440, 255, 2655, model::accelerationSlider, "Aceleración Angular 1", false},
+        {2160, 495, 2655, model::angleSlider, "Desplazamiento Angular Inicial 2", true},
+        {2880, 255, 2655, model::velocitySlider, "Velocidad Angular Inicial 2", false},
+        {3480, 255, 2655, model::accelerationSlider, "Aceleración Angular 2", false},
+        {4200, 255, 2415, model::finalTimeSlider, "Tiempo Final", false},
     };
     for (const auto &row : rows) {
         label(form, px(240, row.top, row.width, row.height), QString::fromUtf8(row.text), caption,
             row.centred ? Qt::AlignHCenter : Qt::AlignLeft);
-        slider(form, px(3120, row.top, 1095, 255), row.maximum, row.page);
+        slider(form, px(3120, row.top, 1095, 255), row.range);
         readout(form, px(4560, row.top, 975, 255), value);
     }
     const struct

@@ -26,10 +26,10 @@ Readout *makeReadout(QWidget *form, const char *name, TwipRect rect,
     return readout;
 }
 
-ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange,
-    int valueDivisor, Caption *caption)
+ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect,
+    const model::SliderRange &range, Caption *caption)
 {
-    auto *bar = placeControl(new ScrollBar(maximum, largeChange, valueDivisor, form), name, rect);
+    auto *bar = placeControl(new ScrollBar(range, form), name, rect);
     caption->addLabelled(bar);
     bar->setAccessibleName(caption->text());
     return bar;

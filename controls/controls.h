@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/forward.h"
+#include "model/settings.h"
 #include "reference_frame/fonts.h"
 #include "reference_frame/twips.h"
 
@@ -37,8 +38,8 @@ Readout *makeReadout(QWidget *form, const char *name, TwipRect rect,
 
 /// a horizontal slider from 0 to maximum, named for a screen reader after its caption;
 /// valueDivisor as ScrollBar takes it
-ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect, int maximum, int largeChange,
-    int valueDivisor, Caption *caption);
+ScrollBar *makeSlider(QWidget *form, const char *name, TwipRect rect,
+    const model::SliderRange &range, Caption *caption);
 
 PushButton *makeButton(QWidget *form, const char *name, TwipRect rect, const QString &caption,
     const reference_frame::FontSpec &font);

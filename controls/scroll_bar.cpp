@@ -11,12 +11,12 @@
 
 namespace controls {
 
-ScrollBar::ScrollBar(int maximum, int largeChange, int valueDivisor, QWidget *parent)
-    : QScrollBar(Qt::Horizontal, parent), m_valueDivisor(valueDivisor)
+ScrollBar::ScrollBar(const model::SliderRange &range, QWidget *parent)
+    : QScrollBar(Qt::Horizontal, parent), m_valueDivisor(range.divisor)
 {
-    setRange(0, maximum);
-    setSingleStep(1);
-    setPageStep(largeChange);
+    setRange(range.minimum, range.maximum);
+    setSingleStep(range.smallChange);
+    setPageStep(range.largeChange);
     // Without tracking, a dragged thumb reports its value once, on release.
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/settings.h"
+
 #include <QScrollBar>
 
 namespace controls {
@@ -13,9 +15,10 @@ class ScrollBar : public QScrollBar
     Q_OBJECT
 
 public:
-    /// valueDivisor: what the position is divided by to give the value its readout shows (1 for
-    /// degrees, 10 for tenths, 100 for hundredths); a screen reader is told that value
-    ScrollBar(int maximum, int largeChange, int valueDivisor, QWidget *parent);
+    /// range: its positions and steps, and what the position is divided by to give the value
+    /// its readout shows (1 for degrees, 10 for tenths, 100 for hundredths); a screen reader is
+    /// told that value
+    ScrollBar(const model::SliderRange &range, QWidget *parent);
 
     int valueDivisor() const { return m_valueDivisor; }
     /// the position in the unit its readout shows: the position divided by valueDivisor

@@ -22,6 +22,11 @@ double displacementValue(int A, int B, int C, double t)
         + (t * t) * (C / (2.0 * accelerationDivisor));
 }
 
+double angularVelocity(int B, int C, double t)
+{
+    return B / double(velocityDivisor) + t * (C / double(accelerationDivisor));
+}
+
 bool runContinues(double t, int F)
 {
     return t <= F;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/settings.h"
+
 // Uniformly accelerated rotation of one body. A, B and C are the positions of the body's
 // three sliders: initial displacement in degrees (0..360), initial velocity in tenths of a
 // degree per time unit (0..100) and acceleration in hundredths of a degree per time unit
@@ -8,23 +10,20 @@ namespace model {
 
 /// what each slider's position is divided by to give its quantity: degrees, tenths of a degree
 /// per time unit, hundredths of a degree per time unit squared; the final time is the position
-inline constexpr int angleDivisor = 1;
-inline constexpr int velocityDivisor = 10;
-inline constexpr int accelerationDivisor = 100;
-inline constexpr int finalTimeDivisor = 1;
-
-/// time units; every run starts here
-inline constexpr double startTime = 0.0;
-
-/// time units; what the simulation time grows by at each tick of a run, whatever the tick's
-/// length in real time
-inline constexpr double timeStep = 0.1;
+inline constexpr int angleDivisor = angleSlider.divisor;
+inline constexpr int velocityDivisor = velocitySlider.divisor;
+inline constexpr int accelerationDivisor = accelerationSlider.divisor;
+inline constexpr int finalTimeDivisor = finalTimeSlider.divisor;
 
 /// radians, for the circle projection
 double bodyAngle(int A, int B, int C, double t);
 
 /// degrees, accumulated, not reduced to one turn
 double displacementValue(int A, int B, int C, double t);
+
+/// degrees per time unit: the angular velocity at time t, which B sets at the start and C
+/// makes grow
+double angularVelocity(int B, int C, double t);
 
 /// true while the run goes on at time t for the final time F (0..1000)
 bool runContinues(double t, int F);

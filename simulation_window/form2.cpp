@@ -9,19 +9,12 @@
 #include "display/number_forms.h"
 #include "model/kinematics.h"
 #include "model/projection.h"
+#include "model/settings.h"
 
 #include <QCloseEvent>
 
 using controls::IntervalTimer;
 using controls::ScrollBar;
-
-namespace {
-
-/// milliseconds between ticks of a run; each tick is one step of the simulation clock
-/// (model::timeStep)
-constexpr int tickMilliseconds = 10;
-
-} // namespace
 
 Form2::Form2(std::function<float()> referenceLength)
     : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de simulación"),
@@ -30,6 +23,8 @@ Form2::Form2(std::function<float()> referenceLength)
 {
     setObjectName(QStringLiteral("Form2"));
     createControls();
+    m_run = new run::Run([this](model::Body body) { return settingsOf(body); },
+        [this] { return HScroll7->value(); }, this);
     setFocusOrder();
     connectHandlers();
     Form_Load();
@@ -50,6 +45,9 @@ void Form2::connectHandlers()
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Timer1, &IntervalTimer::timeout, this, &Form2::Timer1_Timer);
+    connect(m_run, &run::Run::started, this, &Form2::runStarted);
+    connect(m_run, &run::Run::ticked, this, &Form2::showTick);
+    connect(m_run, &run::Run::ended, this, &Form2::runEnded);
 }
 
 // Runs once, before the window is first drawn.
@@ -99,14 +97,43 @@ void Form2::HScroll7_Change()
     Label14->showValue(display::integerForm(HScroll7->value()));
 }
 
-// "Iniciar Movimiento". The timer is armed before the time is reset; that is safe because
-// ticks arrive only between handlers. The time readout and the balls keep what they show
-// until the first tick.
+// "Iniciar Movimiento". The timer is armed before the run resets its time; that is safe
+// because ticks arrive only between handlers. The time readout and the balls keep what they
+// show until the first tick.
 void Form2::Command1_Click()
 {
     Timer1->setEnabled(true);
-    Timer1->setInterval(tickMilliseconds);
-    m_time = model::startTime;
+    Timer1->setInterval(model::tickMilliseconds);
+    m_run->start();
+}
+
+// "Detener Movimiento": everything stays where the last tick left it.
+void Form2::Command2_Click()
+{
+    m_run->stop(run::Ending::Stopped);
+}
+
+// "Regresar": stops any run and leaves for the title window. Nothing is reset, so the window
+// comes back exactly as it was left, idle. With no run going, the controls are unlocked all
+// the same.
+void Form2::Command3_Click()
+{
+    if (m_run->isRunning())
+        m_run->stop(run::Ending::LeftForTitleWindow);
+    else
+        unlock();
+    emit switchToTitleWindow();
+}
+
+// One step of the simulation clock; the run reads the sliders afresh and tells what the
+// model gives, or ends.
+void Form2::Timer1_Timer()
+{
+    m_run->tick();
+}
+
+void Form2::runStarted()
+{
     lockSliders(m_body1, true);
     lockSliders(m_body2, true);
     // Start disables the button that has the focus. The focus stays on it until it is given to
@@ -122,34 +149,20 @@ void Form2::Command1_Click()
     Label18->showValue(zero);
 }
 
-// "Detener Movimiento": everything stays where the last tick left it.
-void Form2::Command2_Click()
+// The time, then each ball, Left before Top, then each accumulated displacement.
+void Form2::showTick(const run::Tick &tick)
 {
-    endRun();
+    Label20->showValue(display::groupedWholeForm(tick.time));
+    for (const BodyControls *body : {&m_body1, &m_body2})
+        placeBall(*body, tick.body(body->body).angle);
+    for (const BodyControls *body : {&m_body1, &m_body2})
+        body->displacementReadout->showValue(
+            display::groupedWholeForm(tick.body(body->body).displacement));
 }
 
-// "Regresar": stops any run and leaves for the title window. Nothing is reset, so the window
-// comes back exactly as it was left, idle.
-void Form2::Command3_Click()
+void Form2::runEnded()
 {
-    endRun();
-    emit switchToTitleWindow();
-}
-
-// One step of the simulation clock. The sliders are read afresh at every use and nothing is
-// kept between ticks, so moving the final time during a run takes effect at the next tick.
-void Form2::Timer1_Timer()
-{
-    if (!model::runContinues(m_time, HScroll7->value())) {
-        endRun();
-        return;
-    }
-    Label20->showValue(display::groupedWholeForm(m_time));
-    for (const BodyControls *body : {&m_body1, &m_body2})
-        placeBall(*body, bodyAngle(*body));
-    for (const BodyControls *body : {&m_body1, &m_body2})
-        body->displacementReadout->showValue(display::groupedWholeForm(displacementValue(*body)));
-    m_time = model::nextTime(m_time);
+    unlock();
 }
 
 // An angle slider shows its value and moves its ball there at once, so the student sees
@@ -195,7 +208,7 @@ void Form2::lockSliders(const BodyControls &body, bool locked)
 }
 
 // Stop, Return and the end of a run. A screen reader hears the run's last readouts once.
-void Form2::endRun()
+void Form2::unlock()
 {
     Timer1->setEnabled(false);
     lockSliders(m_body1, false);
@@ -217,16 +230,15 @@ void Form2::quietRunReadouts(bool quiet)
         readout->setQuiet(quiet);
 }
 
-double Form2::bodyAngle(const BodyControls &body) const
+const Form2::BodyControls &Form2::controlsOf(model::Body body) const
 {
-    return model::bodyAngle(
-        body.angle->value(), body.velocity->value(), body.acceleration->value(), m_time);
+    return body == model::Body::One ? m_body1 : m_body2;
 }
 
-double Form2::displacementValue(const BodyControls &body) const
+run::BodySettings Form2::settingsOf(model::Body body) const
 {
-    return model::displacementValue(
-        body.angle->value(), body.velocity->value(), body.acceleration->value(), m_time);
+    const BodyControls &c = controlsOf(body);
+    return {c.angle->value(), c.velocity->value(), c.acceleration->value()};
 }
 
 void Form2::closeEvent(QCloseEvent *event)

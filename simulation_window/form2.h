@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/forward.h"
+#include "run/run.h"
 #include "window/form_window.h"
 
 #include <functional>
@@ -19,6 +20,9 @@ class Form2 final : public window::FormWindow
 public:
     /// referenceLength gives H, the title window's outer height in twips, afresh at every call
     explicit Form2(std::function<float()> referenceLength);
+
+    /// the run this window starts, stops and shows; other views may follow it too
+    const run::Run &currentRun() const { return *m_run; }
 
 signals:
     /// the last step of "Regresar"
@@ -62,6 +66,10 @@ private:
     void Command3_Click();
     void Timer1_Timer();
 
+    void runStarted();
+    void showTick(const run::Tick &tick);
+    void runEnded();
+
     void showAngle(const BodyControls &body);
     void showVelocity(const BodyControls &body);
     void showAcceleration(const BodyControls &body);
@@ -69,12 +77,11 @@ private:
     void placeAtRest(const BodyControls &body);
     void moveBall(const BodyControls &body, model::BallPlace place);
     void lockSliders(const BodyControls &body, bool locked);
-    void endRun();
+    void unlock();
     void quietRunReadouts(bool quiet);
-    /// radians, from the positions the body's sliders have now
-    double bodyAngle(const BodyControls &body) const;
-    /// degrees, from the positions the body's sliders have now
-    double displacementValue(const BodyControls &body) const;
+    const BodyControls &controlsOf(model::Body body) const;
+    /// the positions the body's sliders have now
+    run::BodySettings settingsOf(model::Body body) const;
 
     controls::Caption *Label1;
     controls::Caption *Label2;
@@ -119,6 +126,5 @@ private:
     BodyControls m_body1 {};
     BodyControls m_body2 {};
     std::function<float()> m_referenceLength;
-    /// time units; set to 0 by every Start and advanced by each tick that continues the run
-    double m_time = 0;
+    run::Run *m_run = nullptr;
 };

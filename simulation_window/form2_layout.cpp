@@ -42,10 +42,10 @@ void Form2::createControls()
     const auto centredCaption = [&](const char *name, TwipRect rect, const char *text) {
         return makeCaption(this, name, rect, utf8(text), captionFont, Qt::AlignHCenter);
     };
-    const auto slider = [&](const char *name, TwipRect rect, int maximum, int largeChange,
-                            int valueDivisor, Caption *beside) {
-        return makeSlider(this, name, rect, maximum, largeChange, valueDivisor, beside);
-    };
+    const auto slider
+        = [&](const char *name, TwipRect rect, const model::SliderRange &range, Caption *beside) {
+              return makeSlider(this, name, rect, range, beside);
+          };
     const auto readout = [&](const char *name, TwipRect rect, Caption *beside) {
         return makeReadout(this, name, rect, readoutFont, beside);
     };
@@ -66,17 +66,17 @@ void Form2::createControls()
     Label15 = caption("Label15", {240, 5400, 3135, 255}, "Desplazamiento Angular Final 1");
     Label16 = caption("Label16", {240, 6000, 3135, 255}, "Desplazamiento Angular Final 2");
 
-    // The sliders, each with its maximum, its large change and what its position is divided by
-    // for its readout, named after the caption beside it.
-    using model::accelerationDivisor, model::angleDivisor, model::finalTimeDivisor,
-        model::velocityDivisor;
-    HScroll1 = slider("HScroll1", {3120, 120, 1095, 255}, 360, 5, angleDivisor, Label1);
-    HScroll2 = slider("HScroll2", {3120, 840, 1095, 255}, 100, 5, velocityDivisor, Label2);
-    HScroll3 = slider("HScroll3", {3120, 1440, 1095, 255}, 10, 2, accelerationDivisor, Label3);
-    HScroll4 = slider("HScroll4", {3120, 2160, 1095, 255}, 360, 5, angleDivisor, Label4);
-    HScroll5 = slider("HScroll5", {3120, 2880, 1095, 255}, 100, 5, velocityDivisor, Label5);
-    HScroll6 = slider("HScroll6", {3120, 3480, 1095, 255}, 10, 2, accelerationDivisor, Label6);
-    HScroll7 = slider("HScroll7", {3120, 4200, 1095, 255}, 1000, 20, finalTimeDivisor, Label7);
+    // The sliders, each with its range and steps and what its position is divided by for its
+    // readout, named after the caption beside it.
+    using model::accelerationSlider, model::angleSlider, model::finalTimeSlider,
+        model::velocitySlider;
+    HScroll1 = slider("HScroll1", {3120, 120, 1095, 255}, angleSlider, Label1);
+    HScroll2 = slider("HScroll2", {3120, 840, 1095, 255}, velocitySlider, Label2);
+    HScroll3 = slider("HScroll3", {3120, 1440, 1095, 255}, accelerationSlider, Label3);
+    HScroll4 = slider("HScroll4", {3120, 2160, 1095, 255}, angleSlider, Label4);
+    HScroll5 = slider("HScroll5", {3120, 2880, 1095, 255}, velocitySlider, Label5);
+    HScroll6 = slider("HScroll6", {3120, 3480, 1095, 255}, accelerationSlider, Label6);
+    HScroll7 = slider("HScroll7", {3120, 4200, 1095, 255}, finalTimeSlider, Label7);
 
     // The readouts, each beside its caption.
     Label8 = readout("Label8", {4560, 120, 975, 255}, Label1);

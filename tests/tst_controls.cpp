@@ -24,7 +24,7 @@ namespace {
 // A scroll bar the size of the simulation window's, shown in a window of its own.
 struct ShownBar
 {
-    ShownBar(int maximum, int largeChange, int value = 0) : bar(maximum, largeChange, 1, &window)
+    explicit ShownBar(const model::SliderRange &range, int value = 0) : bar(range, &window)
     {
         bar.setGeometry(10, 10, 73, 17);
         bar.setValue(value);
@@ -140,7 +140,7 @@ void tst_Controls::scrollBarKeys()
     QFETCH(int, key);
     QFETCH(int, from);
     QFETCH(int, expected);
-    ShownBar shown(360, 5, from);
+    ShownBar shown(model::angleSlider, from);
     QVERIFY(shown.exposed());
     controls::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
@@ -181,7 +181,7 @@ void tst_Controls::scrollBarClicks()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, from);
     QFETCH(int, expected);
-    ShownBar shown(1000, 20, from);
+    ShownBar shown(model::finalTimeSlider, from);
     QVERIFY(shown.exposed());
     controls::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
@@ -204,7 +204,7 @@ void tst_Controls::scrollBarThumbCanBeDraggedAndSeen_data()
 void tst_Controls::scrollBarThumbCanBeDraggedAndSeen()
 {
     QFETCH(QPalette, palette);
-    ShownBar shown(360, 5);
+    ShownBar shown(model::angleSlider);
     shown.window.setPalette(palette);
     QVERIFY(shown.exposed());
     controls::ScrollBar &bar = shown.bar;
@@ -226,29 +226,32 @@ void tst_Controls::scrollBarThumbCanBeDraggedAndSeen()
 // the right end the thumb covers the whole trough, so the last steps are Page Down keys.
 void tst_Controls::scrollBarStaysInItsRange()
 {
-    ShownBar shown(1000, 20);
+    const model::SliderRange range = model::finalTimeSlider;
+    const int steps = range.maximum / range.largeChange;
+    QCOMPARE(steps, 50);
+    ShownBar shown(range);
     QVERIFY(shown.exposed());
     controls::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
     int clicks = 0;
-    for (; clicks < 50 && troughRight(&bar).width() > 0; ++clicks)
+    for (; clicks < steps && troughRight(&bar).width() > 0; ++clicks)
         clickScrollBar(&bar, QStyle::SC_ScrollBarAddPage);
     QVERIFY(clicks > 10);
-    QCOMPARE(bar.value(), 20 * clicks);
-    for (int step = clicks; step < 50; ++step)
+    QCOMPARE(bar.value(), range.largeChange * clicks);
+    for (int step = clicks; step < steps; ++step)
         QTest::keyClick(&bar, Qt::Key_PageDown);
-    QCOMPARE(bar.value(), 1000);
-    QCOMPARE(changes.count(), 50);
+    QCOMPARE(bar.value(), range.maximum);
+    QCOMPARE(changes.count(), steps);
     QTest::keyClick(&bar, Qt::Key_PageDown);
     clickScrollBar(&bar, QStyle::SC_ScrollBarAddLine);
     QTest::keyClick(&bar, Qt::Key_End);
-    QCOMPARE(bar.value(), 1000);
-    QCOMPARE(changes.count(), 50);
+    QCOMPARE(bar.value(), range.maximum);
+    QCOMPARE(changes.count(), steps);
 }
 
 void tst_Controls::draggedThumbReportsOnlyOnRelease()
 {
-    ShownBar shown(360, 5);
+    ShownBar shown(model::angleSlider);
     QVERIFY(shown.exposed());
     controls::ScrollBar &bar = shown.bar;
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
@@ -265,8 +268,8 @@ void tst_Controls::draggedThumbReportsOnlyOnRelease()
 void tst_Controls::scrollBarTakesTheFocus()
 {
     QWidget window;
-    controls::ScrollBar first(10, 2, 1, &window);
-    controls::ScrollBar second(10, 2, 1, &window);
+    controls::ScrollBar first(model::accelerationSlider, &window);
+    controls::ScrollBar second(model::accelerationSlider, &window);
     first.setGeometry(0, 0, 73, 17);
     second.setGeometry(0, 30, 73, 17);
     window.show();

@@ -6,6 +6,7 @@
 #include "controls/push_button.h"
 #include "controls/scroll_bar.h"
 #include "layout_checks.h"
+#include "model/settings.h"
 #include "scroll_bar_gestures.h"
 #include "simulation_window/form2.h"
 
@@ -252,29 +253,30 @@ void tst_Form2Layout::balls()
 
 void tst_Form2Layout::sliders_data()
 {
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("largeChange");
-    QTest::newRow("HScroll1") << 360 << 5;
-    QTest::newRow("HScroll2") << 100 << 5;
-    QTest::newRow("HScroll3") << 10 << 2;
-    QTest::newRow("HScroll4") << 360 << 5;
-    QTest::newRow("HScroll5") << 100 << 5;
-    QTest::newRow("HScroll6") << 10 << 2;
-    QTest::newRow("HScroll7") << 1000 << 20;
+    QTest::addColumn<model::SliderRange>("range");
+    QTest::newRow("HScroll1") << model::angleSlider;
+    QTest::newRow("HScroll2") << model::velocitySlider;
+    QTest::newRow("HScroll3") << model::accelerationSlider;
+    QTest::newRow("HScroll4") << model::angleSlider;
+    QTest::newRow("HScroll5") << model::velocitySlider;
+    QTest::newRow("HScroll6") << model::accelerationSlider;
+    QTest::newRow("HScroll7") << model::finalTimeSlider;
 }
 
 void tst_Form2Layout::sliders()
 {
-    QFETCH(int, maximum);
-    QFETCH(int, largeChange);
+    QFETCH(model::SliderRange, range);
+    const int maximum = range.maximum;
+    const int largeChange = range.largeChange;
     auto *bar
         = m_form->findChild<controls::ScrollBar *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(bar);
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->minimum(), range.minimum);
     QCOMPARE(bar->maximum(), maximum);
-    QCOMPARE(bar->singleStep(), 1);
+    QCOMPARE(bar->singleStep(), range.smallChange);
     QCOMPARE(bar->pageStep(), largeChange);
+    QCOMPARE(bar->valueDivisor(), range.divisor);
     QVERIFY(!bar->hasTracking());
     QCOMPARE(bar->focusPolicy(), Qt::StrongFocus);
 

@@ -18,6 +18,10 @@ private slots:
     void timeIsAccumulated();
     void ticksThatContinueARun_data();
     void ticksThatContinueARun();
+    void angularVelocityGrowsWithTime_data();
+    void angularVelocityGrowsWithTime();
+    void settingsAreTheLessonsOwn_data();
+    void settingsAreTheLessonsOwn();
 };
 
 void tst_Kinematics::angleAtStartIsTheSliderAngle_data()
@@ -124,6 +128,62 @@ void tst_Kinematics::ticksThatContinueARun()
     }
     QCOMPARE(counted, ticks);
     QCOMPARE(qRound(lastTime), F);
+}
+
+void tst_Kinematics::angularVelocityGrowsWithTime_data()
+{
+    QTest::addColumn<int>("B");
+    QTest::addColumn<int>("C");
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<double>("expected");
+    // Values from the same formula evaluated independently in double precision.
+    QTest::newRow("at the start, the initial velocity") << 25 << 4 << 1 << 2.5;
+    QTest::newRow("accelerating from rest, 11th tick") << 0 << 10 << 11 << 0.09999999999999999;
+    QTest::newRow("both, 47th tick") << 37 << 3 << 47 << 3.838;
+    QTest::newRow("every slider at its maximum, last tick of a run")
+        << 100 << 10 << 10001 << 110.00000000001589;
+}
+
+void tst_Kinematics::angularVelocityGrowsWithTime()
+{
+    QFETCH(int, B);
+    QFETCH(int, C);
+    QFETCH(int, tick);
+    QFETCH(double, expected);
+    double t = model::startTime;
+    for (int n = 1; n < tick; ++n)
+        t = model::nextTime(t);
+    COMPARE_EXACT(model::angularVelocity(B, C, t), expected);
+}
+
+// The one place the settings are written out again, as the lessons and the teachers' guide
+// give them: everything else reads them from model/settings.h, so a slip there shows here.
+void tst_Kinematics::settingsAreTheLessonsOwn_data()
+{
+    QTest::addColumn<model::SliderRange>("range");
+    QTest::addColumn<model::SliderRange>("expected");
+    QTest::newRow("angle: 0 to 360 degrees, steps 1 and 5")
+        << model::angleSlider << model::SliderRange {0, 360, 1, 5, 1};
+    QTest::newRow("velocity: 0 to 10 in tenths, steps 0.1 and 0.5")
+        << model::velocitySlider << model::SliderRange {0, 100, 1, 5, 10};
+    QTest::newRow("acceleration: 0 to 0.1 in hundredths, steps 0.01 and 0.02")
+        << model::accelerationSlider << model::SliderRange {0, 10, 1, 2, 100};
+    QTest::newRow("final time: 0 to 1000, steps 1 and 20")
+        << model::finalTimeSlider << model::SliderRange {0, 1000, 1, 20, 1};
+}
+
+void tst_Kinematics::settingsAreTheLessonsOwn()
+{
+    QFETCH(model::SliderRange, range);
+    QFETCH(model::SliderRange, expected);
+    QCOMPARE(range.minimum, expected.minimum);
+    QCOMPARE(range.maximum, expected.maximum);
+    QCOMPARE(range.smallChange, expected.smallChange);
+    QCOMPARE(range.largeChange, expected.largeChange);
+    QCOMPARE(range.divisor, expected.divisor);
+    QCOMPARE(model::largestFinalTime, 1000);
+    COMPARE_EXACT(model::timeStep, 0.1);
+    QCOMPARE(model::tickMilliseconds, 10);
 }
 
 QTEST_APPLESS_MAIN(tst_Kinematics)

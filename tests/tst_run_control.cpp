@@ -119,7 +119,7 @@ void tst_RunControl::runEndsByItself()
     QVERIFY(m_app->slider("HScroll1")->isEnabled());
     QVERIFY(m_app->slider("HScroll6")->isEnabled());
     QVERIFY(!m_app->timer()->isEnabled());
-    QCOMPARE(m_app->timer()->interval(), 10);
+    QCOMPARE(m_app->timer()->interval(), model::tickMilliseconds);
 }
 
 void tst_RunControl::controlsLockedDuringARun()
@@ -127,7 +127,7 @@ void tst_RunControl::controlsLockedDuringARun()
     m_app->setSlider("HScroll7", 50);
     m_app->start();
     QVERIFY(m_app->timer()->isEnabled());
-    QCOMPARE(m_app->timer()->interval(), 10);
+    QCOMPARE(m_app->timer()->interval(), model::tickMilliseconds);
     for (const char *body :
         {"HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6"})
         QVERIFY2(!m_app->slider(body)->isEnabled(), body);

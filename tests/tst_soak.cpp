@@ -353,7 +353,8 @@ QString tst_Soak::broken() const
         return QStringLiteral("button enabled states");
     if (!c.sliders[6]->isEnabled() || !c.buttons[2]->isEnabled())
         return QStringLiteral("HScroll7 or Command3 disabled");
-    if (c.timer->isEnabled() != e.timerEnabled || c.timer->interval() != (e.everStarted ? 10 : 0))
+    if (c.timer->isEnabled() != e.timerEnabled
+        || c.timer->interval() != (e.everStarted ? model::tickMilliseconds : 0))
         return QStringLiteral("Timer1 state");
     if (c.timer->isTicking() != e.running)
         return QStringLiteral("Timer1 ticks outside a run");

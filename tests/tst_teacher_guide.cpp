@@ -31,6 +31,7 @@ const QString answersHeading = QStringLiteral("## Respuestas de los ejercicios")
 const QString pointAnswersHeading
     = QStringLiteral("### Con el punto decimal y la coma de los miles");
 const QString regionsHeading = QString::fromUtf8("### Los números según la configuración regional");
+const QString slidersHeading = QStringLiteral("## Los controles deslizantes");
 const QString keyHeading = QStringLiteral("## Soluciones");
 const QString pointKeyHeading
     = QStringLiteral("## Soluciones con el punto decimal y la coma de los miles");
@@ -208,19 +209,19 @@ AnswerTable readAnswerTable(const QString &markdown, const QString &heading = an
     return table;
 }
 
-// A slider of the simulation window: its readout shows position / scale, so a text in a
-// document stands for one position in 0..maximum.
+// A slider of the simulation window: its readout shows position / divisor, so a text in a
+// document stands for one position in the slider's range.
 struct Slider
 {
-    int maximum;
-    int scale;
+    model::SliderRange range;
 
     /// the position nearest to the number text, if it is a number in the slider's range
     std::optional<int> position(const QString &text, const QLocale &locale) const
     {
         bool ok = false;
+        const int scale = range.divisor;
         const double value = (scale == 1 ? text.toInt(&ok) : locale.toDouble(text, &ok)) * scale;
-        if (!ok || value < -0.5 || value >= maximum + 0.5)
+        if (!ok || value < range.minimum - 0.5 || value >= range.maximum + 0.5)
             return std::nullopt;
         return qRound(value);
     }
@@ -228,16 +229,16 @@ struct Slider
     /// the readout's text for position p
     QString readout(int p, const QLocale &locale) const
     {
-        return scale == 1 ? display::integerForm(p)
-                          : display::generalForm(p / double(scale), locale);
+        return range.divisor == 1 ? display::integerForm(p)
+                                  : display::generalForm(p / double(range.divisor), locale);
     }
 };
 
-// The ranges and readout scales of model/kinematics.h.
-constexpr Slider angleSlider {360, 1};
-constexpr Slider velocitySlider {100, 10};
-constexpr Slider accelerationSlider {10, 100};
-constexpr Slider finalTimeSlider {1000, 1};
+// The program's own ranges and readout scales.
+constexpr Slider angleSlider {model::angleSlider};
+constexpr Slider velocitySlider {model::velocitySlider};
+constexpr Slider accelerationSlider {model::accelerationSlider};
+constexpr Slider finalTimeSlider {model::finalTimeSlider};
 
 QString exerciseName(int n)
 {
@@ -384,6 +385,7 @@ private slots:
     void everyTaskHasItsSolution();
     void regionalFormsAreTheProgramsForms_data();
     void regionalFormsAreTheProgramsForms();
+    void sliderTableIsTheProgramsRanges();
 };
 
 void tst_TeacherGuide::brokenTablesAreReported_data()
@@ -710,6 +712,48 @@ void tst_TeacherGuide::regionalFormsAreTheProgramsForms()
     QCOMPARE(form.name(), locale);
     QCOMPARE(accelerationSlider.readout(4, form), decimals);
     QCOMPARE(display::groupedWholeForm(1560, form), thousands);
+}
+
+// The guide's table of the sliders gives each one's range and steps as its readout writes them.
+void tst_TeacherGuide::sliderTableIsTheProgramsRanges()
+{
+    QString problem;
+    const MarkdownTable table = readTable(readDocument(guidePath, &problem), slidersHeading);
+    QCOMPARE(problem, QString());
+    QCOMPARE(table.problem, QString());
+    const QStringList header = table.header;
+    const auto column = [&](const char *name) {
+        const qsizetype at = header.indexOf(QString::fromUtf8(name));
+        if (at < 0)
+            qFatal("the sliders' table has no column \"%s\"", name);
+        return at;
+    };
+    const qsizetype from = column("Desde"), to = column("Hasta"), step = column("Paso"),
+                    largeStep = column("Paso grande");
+    // Each row is named by the caption of its slider.
+    const std::pair<const char *, Slider> captions[]
+        = {{"Desplazamiento Angular Inicial", angleSlider},
+            {"Velocidad Angular Inicial", velocitySlider},
+            {"Aceleración Angular", accelerationSlider}, {"Tiempo Final", finalTimeSlider}};
+    QCOMPARE(table.rows.size(), qsizetype(std::size(captions)));
+    const QLocale form(QStringLiteral("es_ES"));
+    for (const auto &[caption, slider] : captions) {
+        const auto row
+            = std::find_if(table.rows.begin(), table.rows.end(), [&](const QStringList &cells) {
+                  return cells[0].contains(QString::fromUtf8(caption));
+              });
+        QVERIFY2(row != table.rows.end(), caption);
+        const model::SliderRange &range = slider.range;
+        const auto cell
+            = [&](qsizetype at) { return header[at] + QStringLiteral(": ") + (*row)[at]; };
+        const auto shown = [&](qsizetype at, int position) {
+            return header[at] + QStringLiteral(": ") + slider.readout(position, form);
+        };
+        QCOMPARE(cell(from), shown(from, range.minimum));
+        QCOMPARE(cell(to), shown(to, range.maximum));
+        QCOMPARE(cell(step), shown(step, range.smallChange));
+        QCOMPARE(cell(largeStep), shown(largeStep, range.largeChange));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_TeacherGuide)

@@ -15,6 +15,7 @@ import sys
 LEVELS = {
     "model": 0, "display": 0,
     "reference_frame": 1, "look": 1, "assets": 1,
+    "run": 1,
     "controls": 2,
     "window": 3,
     "accessibility": 4, "simulation_window": 4, "title_window": 4,
