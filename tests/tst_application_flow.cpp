@@ -49,6 +49,8 @@ private slots:
     void quickSecondKeyDoesNothing_data();
     void quickSecondKeyDoesNothing();
     void keyLetGoUnderAnotherNameIsNotHeldAcrossASwitch();
+    void enterActsAtItsFirstPressAfterASwitch_data();
+    void enterActsAtItsFirstPressAfterASwitch();
 
 private:
     void switchToTitle();
@@ -396,6 +398,50 @@ void tst_ApplicationFlow::quickSecondKeyDoesNothing()
     sendKey(salir, QEvent::KeyPress, key, false, t);
     sendKey(salir, QEvent::KeyRelease, key, false, t + 60);
     QCOMPARE(ended.count(), 1);
+}
+
+void tst_ApplicationFlow::enterActsAtItsFirstPressAfterASwitch_data()
+{
+    QTest::addColumn<bool>("releaseSeen");
+    QTest::addColumn<bool>("onContinuar");
+    QTest::newRow("release lost, Tab to Continuar, Enter") << false << true;
+    QTest::newRow("release on the hidden window, Tab to Continuar, Enter") << true << true;
+    QTest::newRow("release on the hidden window, Enter on Salir") << true << false;
+}
+
+// Enter presses "Regresar" as it goes down; its release goes to whichever window had the focus
+// at that instant, the hidden one, or none of the program's. Either way the next Enter on the
+// title window acts at once, on "Continuar" after a Tab as on "Salir".
+void tst_ApplicationFlow::enterActsAtItsFirstPressAfterASwitch()
+{
+    QFETCH(bool, releaseSeen);
+    QFETCH(bool, onContinuar);
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    QPushButton *regresar = regresarButton();
+    QPushButton *salir = salirButton();
+    auto *continuar = child<QPushButton>(m_form1, "Command2");
+    regresar->setFocus();
+    ulong t = 12000000;
+    sendKey(regresar, QEvent::KeyPress, Qt::Key_Return, false, t);
+    QVERIFY(m_form1->isVisible());
+    if (releaseSeen)
+        sendKey(regresar, QEvent::KeyRelease, Qt::Key_Return, false, t += 80);
+    t += 1000;
+    QPushButton *target = salir;
+    if (onContinuar) {
+        sendKey(salir, QEvent::KeyPress, Qt::Key_Tab, false, t);
+        sendKey(salir, QEvent::KeyRelease, Qt::Key_Tab, false, t += 70);
+        QCOMPARE(m_form1->focusWidget(), continuar);
+        target = continuar;
+    }
+    sendKey(target, QEvent::KeyPress, Qt::Key_Return, false, t += 600);
+    sendKey(target, QEvent::KeyRelease, Qt::Key_Return, false, t += 80);
+    if (onContinuar) {
+        QVERIFY2(m_form2->isVisible(), "the first Enter on \"Continuar\" did nothing");
+        QVERIFY(!m_form1->isVisible());
+    } else {
+        QCOMPARE(ended.count(), 1);
+    }
 }
 
 QTEST_MAIN(tst_ApplicationFlow)

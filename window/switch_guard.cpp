@@ -22,6 +22,7 @@ void SwitchGuard::windowShown(QWidget *window)
     const bool replacesAnother = m_window && m_window != window && !m_window->isVisible();
     m_window = window;
     m_heldAcross = m_keys.held();
+    m_repeatsNoMore.clear();
     m_pressedHere.clear();
     m_droppedPresses.clear();
     m_droppingRelease = false;
@@ -61,13 +62,25 @@ bool SwitchGuard::dropsKey(QObject *watched, const QKeyEvent &key)
     const KeyTracker::Stroke stroke = m_keys.take(key);
     if (stroke != KeyTracker::Stroke::Repeat)
         m_clock.inputSeen(key.timestamp());
-    if (!onGuardedWindow(watched))
-        return false;
     const KeyTracker::PhysicalKey physical = KeyTracker::physicalKey(key);
-    if (m_heldAcross.contains(physical)) {
+    const bool heldAcross = m_heldAcross.contains(physical);
+    if (stroke == KeyTracker::Stroke::Press)
+        keyWentDown(physical, key);
+    if (!onGuardedWindow(watched)) {
         if (stroke == KeyTracker::Stroke::Release)
             m_heldAcross.remove(physical);
-        return true;
+        return false;
+    }
+    if (heldAcross) {
+        const bool pressedAgain
+            = stroke == KeyTracker::Stroke::Press && m_repeatsNoMore.contains(physical);
+        if (!pressedAgain) {
+            if (stroke == KeyTracker::Stroke::Release)
+                m_heldAcross.remove(physical);
+            return true;
+        }
+        m_heldAcross.remove(physical);
+        m_repeatsNoMore.remove(physical);
     }
     switch (stroke) {
     case KeyTracker::Stroke::Repeat:
@@ -84,6 +97,29 @@ bool SwitchGuard::dropsKey(QObject *watched, const QKeyEvent &key)
         return m_droppedPresses.remove(physical);
     }
     return false;
+}
+
+// A key going down stops the keyboard repeating any other key held; a modifier does not.
+void SwitchGuard::keyWentDown(KeyTracker::PhysicalKey physical, const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return;
+    default:
+        break;
+    }
+    for (KeyTracker::PhysicalKey held : std::as_const(m_heldAcross)) {
+        if (held != physical)
+            m_repeatsNoMore.insert(held);
+    }
 }
 
 bool SwitchGuard::dropsMouse(QObject *watched, const QMouseEvent &mouse)

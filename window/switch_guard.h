@@ -16,7 +16,10 @@ namespace window {
 // On the window shown last, the guard drops
 // - mouse presses and key presses (and their releases) that come within the desktop's
 //   double-click interval of the input that caused the switch;
-// - every event of a key that was held down when the window was shown, until its release;
+// - every event of a key that was held down when the window was shown, until its release
+//   (seen on any window) or until another key goes down: a keyboard repeats only the key
+//   pressed last, so a press after that is the key pressed again, its release lost on the way
+//   (a window system hands a release to whichever window had the focus at that instant);
 // - repeats of a key held down that the window never saw pressed, also where they look like a
 //   key let go and pressed again.
 // A deliberate click or key after that acts as always. The guard watches all input of the
@@ -39,12 +42,15 @@ private:
     bool onGuardedWindow(QObject *watched) const;
     bool dropsKey(QObject *watched, const QKeyEvent &key);
     bool dropsMouse(QObject *watched, const QMouseEvent &mouse);
+    void keyWentDown(KeyTracker::PhysicalKey physical, const QKeyEvent &key);
 
     KeyTracker m_keys;
     ClickClock m_clock;
     QPointer<QWidget> m_window;
     /// physical keys, as KeyTracker knows them
     QSet<KeyTracker::PhysicalKey> m_heldAcross;
+    /// held across the switch, but another key went down since: they repeat no more
+    QSet<KeyTracker::PhysicalKey> m_repeatsNoMore;
     QSet<KeyTracker::PhysicalKey> m_pressedHere;
     QSet<KeyTracker::PhysicalKey> m_droppedPresses;
     bool m_droppingRelease = false;
