@@ -29,44 +29,89 @@ void ApplicationFlow::start()
     connect(
         m_form2.get(), &Form2::switchToTitleWindow, this, &ApplicationFlow::switchToTitleWindow);
     connect(m_form2.get(), &Form2::programEnd, this, &ApplicationFlow::endProgram);
-    for (window::FormWindow *form : {static_cast<window::FormWindow *>(m_form1.get()),
-             static_cast<window::FormWindow *>(m_form2.get())})
-        connect(form, &window::FormWindow::zoomAsked, this, &ApplicationFlow::zoom);
-    show(m_form2.get());
+    addToFlow(m_form1.get());
+    addToFlow(m_form2.get());
+    m_form2->showAsOnlyWindow();
+    m_switchGuard.windowsShown({m_form2.get()});
 }
 
-// Plain show and hide, never a modal loop, so switching any number of times nests nothing.
+QList<ApplicationFlow::Entry> ApplicationFlow::windows() const
+{
+    QList<Entry> all {{m_form2.get(), Role::Main}, {m_form1.get(), Role::Main}};
+    for (const Companion &companion : m_companions)
+        all.append({companion.window.get(), Role::CompanionOfSimulation});
+    return all;
+}
+
+void ApplicationFlow::addToFlow(window::FormWindow *window)
+{
+    connect(window, &window::FormWindow::zoomAsked, this, &ApplicationFlow::zoom);
+}
+
+void ApplicationFlow::addCompanion(std::unique_ptr<window::FormWindow> companion)
+{
+    companion->hide();
+    // Closing a companion hides it; it never ends the program.
+    companion->setAttribute(Qt::WA_QuitOnClose, false);
+    companion->applyZoom();
+    addToFlow(companion.get());
+    m_companions.push_back({std::move(companion)});
+}
+
+void ApplicationFlow::showCompanion(window::FormWindow *companion)
+{
+    for (Companion &c : m_companions) {
+        if (c.window.get() != companion)
+            continue;
+        if (m_form2->isVisible())
+            companion->showAsOnlyWindow();
+        else
+            c.comesBack = true;
+    }
+}
+
+// Plain show and hide, never a modal loop, so switching any number of times nests nothing. The
+// guard learns of the windows each switch shows, so that nothing begun on the one before acts
+// on them.
 void ApplicationFlow::switchToTitleWindow()
 {
+    for (Companion &companion : m_companions) {
+        companion.comesBack = companion.window->isVisible();
+        companion.window->hide();
+    }
     m_form2->hide();
-    show(m_form1.get());
+    m_form1->showAsOnlyWindow();
+    m_switchGuard.windowsShown({m_form1.get()});
 }
 
+// The simulation window takes the input; its companions come back beside it, as they were.
 void ApplicationFlow::switchToSimulationWindow()
 {
     m_form1->hide();
-    show(m_form2.get());
+    QList<QWidget *> shown {m_form2.get()};
+    for (Companion &companion : m_companions) {
+        if (!companion.comesBack)
+            continue;
+        companion.comesBack = false;
+        companion.window->show();
+        shown.append(companion.window.get());
+    }
+    m_form2->showAsOnlyWindow();
+    m_switchGuard.windowsShown(shown);
 }
 
-// Hiding sends no close event, so the other window's close handler never runs; the windows
+// Hiding sends no close event, so no other window's close handler runs; the windows
 // themselves go when the event loop has returned.
 void ApplicationFlow::endProgram()
 {
-    m_form2->hide();
-    m_form1->hide();
+    for (const Entry &entry : windows())
+        entry.window->hide();
     QCoreApplication::exit(0);
     emit ended();
 }
 
-// The guard learns of each window shown, so that nothing begun on the one before acts on it.
-void ApplicationFlow::show(window::FormWindow *window)
-{
-    window->showAsOnlyWindow();
-    m_switchGuard.windowShown(window);
-}
-
-// One zoom for both windows and the whole session, a step at a time. A step that would make
-// either window larger than the screen's free area is not taken: the largest that fits is the
+// One zoom for every window and the whole session, a step at a time. A step that would make
+// any window larger than the screen's free area is not taken: the largest that fits is the
 // limit. Nothing else changes: the focus, a run in progress and every place in twips stay.
 void ApplicationFlow::zoom(int step)
 {
@@ -84,8 +129,8 @@ void ApplicationFlow::zoom(int step)
     if (wanted == now || (wanted > now && !fitsOnScreen(wanted)))
         return;
     reference_frame::setZoomPercent(wanted);
-    m_form1->applyZoom();
-    m_form2->applyZoom();
+    for (const Entry &entry : windows())
+        entry.window->applyZoom();
 }
 
 bool ApplicationFlow::fitsOnScreen(int zoomPercent) const
@@ -96,11 +141,9 @@ bool ApplicationFlow::fitsOnScreen(int zoomPercent) const
     if (!screen)
         return false;
     const QSize free = screen->availableGeometry().size();
-    for (const window::FormWindow *form : {static_cast<window::FormWindow *>(m_form1.get()),
-             static_cast<window::FormWindow *>(m_form2.get())}) {
-        const QSize outer = form->outerSizeAt(zoomPercent);
-        if (outer.width() > free.width() || outer.height() > free.height())
-            return false;
-    }
-    return true;
+    const QList<Entry> all = windows();
+    return std::all_of(all.begin(), all.end(), [&](const Entry &entry) {
+        const QSize outer = entry.window->outerSizeAt(zoomPercent);
+        return outer.width() <= free.width() && outer.height() <= free.height();
+    });
 }

@@ -2,9 +2,11 @@
 
 #include "window/switch_guard.h"
 
+#include <QList>
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class Form1;
 namespace window {
@@ -12,15 +14,31 @@ class FormWindow;
 }
 class Form2;
 
-// The program's two windows and the way between them: it opens on the simulation window,
-// "Regresar" and "Continuar" swap the two, and "Salir" or closing either window ends it.
-// Each window is created once, at the start, and afterwards only hidden and shown again. The
-// flow owns the guard that keeps input meant for one window from acting on the next.
+// The program's windows and the way between them: it opens on the simulation window,
+// "Regresar" and "Continuar" swap the two main windows, and "Salir" or closing either of them
+// ends it. Each main window is created once, at the start, and afterwards only hidden and
+// shown again. A companion window belongs to the simulation window: it is shown only while
+// that window is, goes with it when the title window takes its place and comes back with it.
+// Every rule that concerns all the windows (the zoom, keeping them on the screen, the guard
+// that keeps input meant for one window from acting on the next) goes through one list.
 class ApplicationFlow final : public QObject
 {
     Q_OBJECT
 
 public:
+    enum class Role {
+        /// the simulation window or the title window: exactly one of them is shown
+        Main,
+        /// shown only beside the simulation window
+        CompanionOfSimulation,
+    };
+
+    struct Entry
+    {
+        window::FormWindow *window;
+        Role role;
+    };
+
     ApplicationFlow();
     ~ApplicationFlow() override;
 
@@ -31,20 +49,37 @@ public:
     Form2 *simulationWindow() const { return m_form2.get(); }
     Form1 *titleWindow() const { return m_form1.get(); }
 
+    /// every window of the flow, the two main windows first
+    QList<Entry> windows() const;
+
+    /// takes a window that keeps the simulation window company; it starts hidden, at the zoom
+    /// the others have, and lives as long as the flow
+    void addCompanion(std::unique_ptr<window::FormWindow> companion);
+    /// shows the companion beside the simulation window, or as soon as that window is shown
+    void showCompanion(window::FormWindow *companion);
+
 signals:
     /// both windows are closed and the event loop has been told to return 0
     void ended();
 
 private:
+    struct Companion
+    {
+        std::unique_ptr<window::FormWindow> window;
+        /// shown again with the simulation window: it was open when the title window came
+        bool comesBack = false;
+    };
+
     void switchToTitleWindow();
     void switchToSimulationWindow();
     void endProgram();
 
-    void show(window::FormWindow *window);
     void zoom(int step);
     bool fitsOnScreen(int zoomPercent) const;
+    void addToFlow(window::FormWindow *window);
 
     window::SwitchGuard m_switchGuard;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
+    std::vector<Companion> m_companions;
 };

@@ -1,5 +1,6 @@
 #include "app/application_flow.h"
 #include "child_control.h"
+#include "companion_window.h"
 #include "controls/interval_timer.h"
 #include "controls/text_box.h"
 #include "key_events.h"
@@ -51,6 +52,9 @@ private slots:
     void keyLetGoUnderAnotherNameIsNotHeldAcrossASwitch();
     void enterActsAtItsFirstPressAfterASwitch_data();
     void enterActsAtItsFirstPressAfterASwitch();
+    void companionGoesAndComesBackWithTheSimulationWindow();
+    void closedCompanionStaysClosed();
+    void secondClickOnACompanionThatCameBackDoesNothing();
 
 private:
     void switchToTitle();
@@ -59,6 +63,9 @@ private:
     QPushButton *salirButton() const { return child<QPushButton>(m_form1, "Command1"); }
     /// runs the event loop as main() does, with `action` taken from inside it
     int runUntilEnd(const std::function<void()> &action);
+
+    /// a companion window added to the flow and shown beside the simulation window
+    window::FormWindow *openCompanion();
 
     ApplicationFlow *m_flow = nullptr;
     Form2 *m_form2 = nullptr;
@@ -442,6 +449,88 @@ void tst_ApplicationFlow::enterActsAtItsFirstPressAfterASwitch()
     } else {
         QCOMPARE(ended.count(), 1);
     }
+}
+
+window::FormWindow *tst_ApplicationFlow::openCompanion()
+{
+    std::unique_ptr<window::FormWindow> made = makeCompanionWindow();
+    window::FormWindow *companion = made.get();
+    m_flow->addCompanion(std::move(made));
+    if (companion->isVisible())
+        return nullptr;
+    m_flow->showCompanion(companion);
+    return companion;
+}
+
+// The flow knows every window by its role: the two main windows, one of them shown at a time,
+// and the companions, shown only beside the simulation window.
+void tst_ApplicationFlow::companionGoesAndComesBackWithTheSimulationWindow()
+{
+    window::FormWindow *companion = openCompanion();
+    QVERIFY(companion);
+    QVERIFY(QTest::qWaitForWindowExposed(companion));
+    QCOMPARE(m_flow->windows().size(), 3);
+    QCOMPARE(m_flow->windows().last().role, ApplicationFlow::Role::CompanionOfSimulation);
+    companion->move(companion->pos() + QPoint(30, 20));
+    const QPoint place = companion->pos();
+
+    switchToTitle();
+    QVERIFY(!companion->isVisible());
+    QVERIFY(m_form1->isVisible());
+    QVERIFY(shownAsTheOneWindow(m_form1));
+    switchToSimulation();
+    QVERIFY(companion->isVisible());
+    QCOMPARE(companion->pos(), place);
+    // The simulation window takes the input, as after every "Continuar".
+    QVERIFY(shownAsTheOneWindow(m_form2));
+}
+
+// Closing a companion hides it for good and ends nothing; it does not come back after a switch.
+void tst_ApplicationFlow::closedCompanionStaysClosed()
+{
+    QSignalSpy ended(m_flow, &ApplicationFlow::ended);
+    window::FormWindow *companion = openCompanion();
+    QVERIFY(QTest::qWaitForWindowExposed(companion));
+    QVERIFY(companion->close());
+    QTest::qWait(10);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_form2->isVisible());
+    switchToTitle();
+    switchToSimulation();
+    QVERIFY(!companion->isVisible());
+    QCOMPARE(ended.count(), 0);
+
+    // Opened while the title window is shown, it waits for the simulation window.
+    switchToTitle();
+    m_flow->showCompanion(companion);
+    QVERIFY(!companion->isVisible());
+    switchToSimulation();
+    QVERIFY(companion->isVisible());
+}
+
+// A companion that comes back with "Continuar" is guarded as the simulation window is: the
+// second click of a double-click that lands on it does nothing.
+void tst_ApplicationFlow::secondClickOnACompanionThatCameBackDoesNothing()
+{
+    window::FormWindow *companion = openCompanion();
+    auto *button = new QPushButton(QStringLiteral("Botón"), companion);
+    button->setGeometry(10, 10, 120, 40);
+    button->show();
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    switchToTitle();
+    auto *continuar = child<QPushButton>(m_form1, "Command2");
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ulong t = ulong(QTest::lastMouseTimestamp) + 10 * interval;
+    sendMouse(continuar, QEvent::MouseButtonPress, t);
+    sendMouse(continuar, QEvent::MouseButtonRelease, t + 60);
+    QVERIFY(companion->isVisible());
+    sendMouse(button, QEvent::MouseButtonPress, t + 150);
+    sendMouse(button, QEvent::MouseButtonRelease, t + 210);
+    QCOMPARE(clicks.count(), 0);
+    t += 60 + interval + 100;
+    sendMouse(button, QEvent::MouseButtonPress, t);
+    sendMouse(button, QEvent::MouseButtonRelease, t + 60);
+    QCOMPARE(clicks.count(), 1);
 }
 
 QTEST_MAIN(tst_ApplicationFlow)

@@ -1,3 +1,4 @@
+#include "companion_window.h"
 #include "display/number_forms.h"
 #include "key_events.h"
 #include "model/kinematics.h"
@@ -69,6 +70,10 @@ private:
 
     std::unique_ptr<SimulationFixture> m_app;
     std::unique_ptr<Controls> m_controls;
+    /// keeps the simulation window company, as a window of data would
+    window::FormWindow *m_companion = nullptr;
+    /// opened beside the simulation window and not closed since
+    bool m_companionOpen = false;
     Expected m_expected;
     QString m_action;
     // Whether the last action may end the program: a click, Space or Enter on "Salir", or a
@@ -144,7 +149,10 @@ void tst_Soak::follow()
 
 QWidget *tst_Soak::visibleWindow() const
 {
-    return m_app->form->isVisible() ? static_cast<QWidget *>(m_app->form) : m_app->title;
+    for (const ApplicationFlow::Entry &entry : m_app->flow->windows())
+        if (entry.role == ApplicationFlow::Role::Main && entry.window->isVisible())
+            return entry.window;
+    return m_app->title;
 }
 
 QWidget *tst_Soak::focusOfVisibleWindow() const
@@ -163,6 +171,10 @@ void tst_Soak::startProgram()
     m_expected.ball1 = model::restPlace(Body::One, m_app->referenceLength());
     m_expected.ball2 = model::restPlace(Body::Two, m_app->referenceLength());
     connect(m_app->flow.get(), &ApplicationFlow::ended, this, [this] { ++m_ends; });
+    std::unique_ptr<window::FormWindow> companion = makeCompanionWindow();
+    m_companion = companion.get();
+    m_companionOpen = false;
+    m_app->flow->addCompanion(std::move(companion));
     follow();
 }
 
@@ -222,7 +234,7 @@ void tst_Soak::act(QRandomGenerator &random)
     const bool onSimulation = m_app->form->isVisible();
     QScrollBar *bar = c.sliders[random.bounded(7)];
     m_mayEnd = false;
-    switch (random.bounded(14)) {
+    switch (random.bounded(15)) {
     case 0:
     case 1: {
         QPushButton *button = onSimulation ? c.buttons[random.bounded(3)] : c.continuar;
@@ -317,6 +329,20 @@ void tst_Soak::act(QRandomGenerator &random)
         holdKey(key, repeats, how);
         break;
     }
+    case 14: {
+        if (!onSimulation)
+            return act(random);
+        if (m_companionOpen && random.bounded(2)) {
+            m_action = QStringLiteral("close the companion window");
+            m_companion->close();
+            m_companionOpen = false;
+        } else {
+            m_action = QStringLiteral("open the companion window");
+            m_app->flow->showCompanion(m_companion);
+            m_companionOpen = true;
+        }
+        break;
+    }
     case 13: {
         if (random.bounded(20))
             return act(random);
@@ -340,8 +366,20 @@ QString tst_Soak::broken() const
 {
     const Controls &c = *m_controls;
     const Expected &e = m_expected;
-    if (m_app->form->isVisible() == m_app->title->isVisible())
-        return QStringLiteral("not exactly one window visible");
+    int mainWindowsShown = 0;
+    for (const ApplicationFlow::Entry &entry : m_app->flow->windows()) {
+        const bool shown = entry.window->isVisible();
+        if (entry.role == ApplicationFlow::Role::Main)
+            mainWindowsShown += shown;
+        else if (shown && !m_app->form->isVisible())
+            return entry.window->objectName()
+                + QStringLiteral(" shown without the simulation window");
+    }
+    if (mainWindowsShown != 1)
+        return QStringLiteral("%1 main windows shown").arg(mainWindowsShown);
+    if (m_companion->isVisible() != (m_companionOpen && m_app->form->isVisible()))
+        return QStringLiteral("the companion window is %1")
+            .arg(m_companion->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
     if (m_app->title->isVisible() && e.running)
         return QStringLiteral("a run goes on behind the title window");
 

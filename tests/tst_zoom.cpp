@@ -1,3 +1,4 @@
+#include "companion_window.h"
 #include "controls/picture_box.h"
 #include "controls/text_box.h"
 #include "layout_checks.h"
@@ -31,6 +32,7 @@ private slots:
     void largestStepThatFitsIsTheLimit();
     void bothWindowsFollowTheZoom();
     void focusStaysAndARunGoesOn();
+    void companionsFollowTheZoom();
 
 private:
     /// each control of the window and its geometry in twips at 100 %
@@ -224,6 +226,30 @@ void tst_Zoom::focusStaysAndARunGoesOn()
     m_app->tick();
     QCOMPARE(m_app->text("Label20"), QStringLiteral("1"));
     m_app->verifyBallAt("Pelota1", model::Body::One, model::bodyAngle(0, 50, 0, 0.5));
+}
+
+// A window that keeps the simulation window company grows with the others and starts at the
+// zoom they have; a zoom key on it zooms them all.
+void tst_Zoom::companionsFollowTheZoom()
+{
+    std::unique_ptr<window::FormWindow> made = makeCompanionWindow();
+    window::FormWindow *companion = made.get();
+    m_app->flow->addCompanion(std::move(made));
+    m_app->flow->showCompanion(companion);
+    QVERIFY(QTest::qWaitForWindowExposed(companion));
+    const QSize before = companion->size();
+    zoomIn(m_app->form, 1);
+    QCOMPARE(reference_frame::zoomPercent(), 125);
+    QCOMPARE(companion->size(), before * 1.25);
+    std::unique_ptr<window::FormWindow> late = makeCompanionWindow();
+    window::FormWindow *second = late.get();
+    m_app->flow->addCompanion(std::move(late));
+    QCOMPARE(second->size(), before * 1.25);
+    QTest::keyClick(companion, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(reference_frame::zoomPercent(), 100);
+    QCOMPARE(companion->size(), before);
+    QCOMPARE(second->size(), before);
+    QCOMPARE(m_app->form->size(), QSize(759, 533));
 }
 
 QTEST_MAIN(tst_Zoom)

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace window {
 
 SwitchGuard::SwitchGuard()
@@ -17,10 +19,13 @@ SwitchGuard::~SwitchGuard()
         application->removeEventFilter(this);
 }
 
-void SwitchGuard::windowShown(QWidget *window)
+void SwitchGuard::windowsShown(const QList<QWidget *> &windows)
 {
-    const bool replacesAnother = m_window && m_window != window && !m_window->isVisible();
-    m_window = window;
+    const bool replacesAnother = !m_windows.isEmpty() && m_windows.first()
+        && m_windows.first() != windows.value(0) && !m_windows.first()->isVisible();
+    m_windows.clear();
+    for (QWidget *window : windows)
+        m_windows.append(window);
     m_heldAcross = m_keys.held();
     m_repeatsNoMore.clear();
     m_pressedHere.clear();
@@ -31,10 +36,12 @@ void SwitchGuard::windowShown(QWidget *window)
 
 bool SwitchGuard::onGuardedWindow(QObject *watched) const
 {
-    if (!m_window)
-        return false;
     const auto *widget = qobject_cast<const QWidget *>(watched);
-    return widget && widget->window() == m_window;
+    if (!widget)
+        return false;
+    const QWidget *window = widget->window();
+    return std::any_of(m_windows.begin(), m_windows.end(),
+        [window](const QPointer<QWidget> &guarded) { return guarded == window; });
 }
 
 bool SwitchGuard::eventFilter(QObject *watched, QEvent *event)

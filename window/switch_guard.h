@@ -3,6 +3,7 @@
 #include "window/click_clock.h"
 #include "window/key_tracker.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -13,7 +14,8 @@ namespace window {
 // When one window takes the place of another, nothing the user began on the first acts on the
 // second: the second click of a double-click on "Regresar" must not press "Salir", which the
 // title window brings up under the pointer, nor must a key held down across the switch.
-// On the window shown last, the guard drops
+// On the windows shown last (a main window and the companions that come back with it), the
+// guard drops
 // - mouse presses and key presses (and their releases) that come within the desktop's
 //   double-click interval of the input that caused the switch;
 // - every event of a key that was held down when the window was shown, until its release
@@ -32,8 +34,9 @@ public:
     SwitchGuard();
     ~SwitchGuard() override;
 
-    /// the window has just been shown, in place of another or as the first
-    void windowShown(QWidget *window);
+    /// the windows have just been shown, in place of others or as the first: the main window
+    /// first, then any that came back beside it
+    void windowsShown(const QList<QWidget *> &windows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,7 +49,7 @@ private:
 
     KeyTracker m_keys;
     ClickClock m_clock;
-    QPointer<QWidget> m_window;
+    QList<QPointer<QWidget>> m_windows;
     /// physical keys, as KeyTracker knows them
     QSet<KeyTracker::PhysicalKey> m_heldAcross;
     /// held across the switch, but another key went down since: they repeat no more
