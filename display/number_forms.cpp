@@ -33,6 +33,13 @@ QString generalForm(double value, const QLocale &locale)
     return text;
 }
 
+QString fixedForm(double value, int decimals, const QLocale &locale)
+{
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text;
+}
+
 QString groupedWholeForm(double value, const QLocale &locale)
 {
     // A value exactly halfway between two whole numbers rounds away from zero (0.5 shows "1",

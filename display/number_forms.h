@@ -13,6 +13,9 @@ QString integerForm(int value);
 /// shortest text that reads back as the same double, no grouping, no trailing zeros: "0.07", "10"
 QString generalForm(double value, const QLocale &locale = QLocale());
 
+/// with the given number of decimals, no grouping: "2,50", "0,1"
+QString fixedForm(double value, int decimals, const QLocale &locale = QLocale());
+
 /// rounded to a whole number, groups of three: "1,000", "60,360"
 QString groupedWholeForm(double value, const QLocale &locale = QLocale());
 

@@ -86,6 +86,8 @@ public:
     std::optional<Ending> lastEnding() const { return m_lastEnding; }
     /// time units; the final time as the slider gives it now
     int finalTime() const { return m_readFinalTime(); }
+    /// the positions the body's sliders have now
+    BodySettings bodySettings(model::Body body) const { return m_readBody(body); }
 
 signals:
     void started();

@@ -16,6 +16,7 @@ LEVELS = {
     "model": 0, "display": 0,
     "reference_frame": 1, "look": 1, "assets": 1,
     "run": 1,
+    "run_data": 2,
     "controls": 2,
     "window": 3,
     "accessibility": 4, "simulation_window": 4, "title_window": 4,
