@@ -18,6 +18,7 @@ LEVELS = {
     "run": 1,
     "run_data": 2,
     "controls": 2,
+    "plot": 2,
     "window": 3,
     "accessibility": 4, "simulation_window": 4, "title_window": 4,
     "app": 5,

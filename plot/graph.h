@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+namespace plot {
+
+// A graph of two curves against time on axes fixed in advance: ticks with round numbers in the
+// desktop's number form, a label with its unit on each axis, and a legend. The two curves are
+// told apart by colour and by line style, so that they can be read in grey and by a colour-blind
+// student; colours come from the palette at every paint, so the graph follows the theme, and
+// text from the widget's font, so it follows the zoom. Points may only be added at the end: a
+// curve grows as a run goes on.
+class Graph final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Graph(QWidget *parent = nullptr);
+
+    void setAxisLabels(const QString &x, const QString &y);
+    void setCurveNames(const QString &first, const QString &second);
+    /// the axes run from 0 to xMax and from yMin to yMax, whatever the curves hold
+    void setRanges(double xMax, double yMin, double yMax);
+    void clear();
+    void addPoint(int curve, QPointF point);
+    /// a vertical line across both curves at x, with a dot where it meets each one
+    void setMarker(std::optional<double> x);
+
+    /// the curve's colour on this background: a colour-blind safe blue or orange, lighter on a
+    /// dark ground
+    static QColor curveColour(int curve, const QColor &background);
+    static Qt::PenStyle curveStyle(int curve);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    /// pixels; where the curves are drawn, inside the ticks and labels
+    QRectF plotArea() const;
+    QPointF toPixels(QPointF point, const QRectF &area) const;
+    /// the y value of the curve at x, from the points on either side
+    std::optional<double> valueAt(int curve, double x) const;
+
+    QString m_xLabel;
+    QString m_yLabel;
+    std::array<QString, 2> m_names;
+    std::array<QList<QPointF>, 2> m_points;
+    double m_xMax = 1;
+    double m_yMin = 0;
+    double m_yMax = 1;
+    std::optional<double> m_marker;
+};
+
+} // namespace plot
