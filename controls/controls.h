@@ -1,8 +1,7 @@
 #pragma once
 
 #include "controls/forward.h"
-#include "reference_frame/fonts.h"
-#include "reference_frame/twips.h"
+#include "reference_frame/recorded_layout.h"
 
 #include <QPoint>
 #include <QString>

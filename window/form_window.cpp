@@ -1,8 +1,8 @@
 #include "window/form_window.h"
 
 #include "reference_frame/outer_height.h"
+#include "reference_frame/recorded_layout.h"
 #include "reference_frame/twips.h"
-#include "reference_frame/zoom.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -77,7 +77,7 @@ QSize FormWindow::outerSizeAt(int zoomPercent) const
 void FormWindow::applyZoom()
 {
     const QPoint centre = frameGeometry().center();
-    reference_frame::applyZoom(this);
+    reference_frame::applyZoomToControls(this);
     m_givenPixels = reference_frame::pixelSize(m_clientTwips.width(), m_clientTwips.height());
     resize(m_givenPixels);
     if (!m_placed)
