@@ -1,0 +1,111 @@
+#include "window/top_level_window.h"
+
+#include "reference_frame/outer_height.h"
+#include "reference_frame/recorded_layout.h"
+#include "reference_frame/zoom.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace window {
+
+TopLevelWindow::TopLevelWindow(
+    const QString &caption, const QString &description, const QIcon &icon)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint),
+      m_laidOutAtZoom(reference_frame::zoomPercent())
+{
+    setWindowTitle(caption);
+    setAccessibleDescription(description);
+    setWindowIcon(icon);
+    addZoomKeys();
+}
+
+// The keys every program zooms with; each window takes them while it has the input.
+void TopLevelWindow::addZoomKeys()
+{
+    const auto add = [this](QKeySequence keys, int step) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { emit zoomAsked(step); });
+    };
+    add(QKeySequence::ZoomIn, 1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), 1);
+    add(QKeySequence::ZoomOut, -1);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), -1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), 0);
+}
+
+void TopLevelWindow::showAsOnlyWindow()
+{
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    show();
+    activateWindow();
+}
+
+// The size is scaled from the one the window was last given by anything but a zoom, so that a
+// step and its opposite give that size back to the pixel.
+QSize TopLevelWindow::layOutAtZoom()
+{
+    if (size() != m_zoomedSize) {
+        m_unzoomedSize = size();
+        m_unzoomedAtZoom = m_laidOutAtZoom;
+    }
+    reference_frame::applyZoomToControls(this);
+    if (layout())
+        layout()->activate();
+    m_laidOutAtZoom = reference_frame::zoomPercent();
+    const double scale = double(m_laidOutAtZoom) / m_unzoomedAtZoom;
+    m_zoomedSize
+        = QSize(qRound(m_unzoomedSize.width() * scale), qRound(m_unzoomedSize.height() * scale))
+              .expandedTo(minimumSize());
+    return m_zoomedSize;
+}
+
+// Grows or shrinks about the window's centre; a window that would then stand off the screen's
+// free area is moved back onto it, its top-left corner first.
+void TopLevelWindow::applyZoom()
+{
+    const QPoint centre = frameGeometry().center();
+    const QSize client = layOutAtZoom();
+    resize(client);
+    if (!m_placed)
+        return;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QRect outer(QPoint(0, 0), reference_frame::outerSizePixels(client));
+    outer.moveCenter(centre);
+    outer.moveLeft(std::max(free.left(), std::min(outer.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(std::max(free.top(), std::min(outer.top(), free.bottom() + 1 - outer.height())));
+    move(outer.topLeft());
+}
+
+// Centred on the screen's free area; a window too large for it starts at the area's top or
+// left edge instead, so that its caption bar can always be grabbed and the window moved.
+void TopLevelWindow::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QRect outer(QPoint(0, 0), reference_frame::outerSizePixels(size()));
+    outer.moveCenter(free.center());
+    if (outer.width() > free.width())
+        outer.moveLeft(free.left());
+    if (outer.height() > free.height())
+        outer.moveTop(free.top());
+    move(outer.topLeft());
+}
+
+} // namespace window
