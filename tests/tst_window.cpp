@@ -35,6 +35,12 @@ public:
     QLabel *caption;
 };
 
+/// the client area's centre in half pixels, exact for any size
+QPoint doubledCentre(const QRect &rect)
+{
+    return rect.topLeft() * 2 + QPoint(rect.width(), rect.height());
+}
+
 // One key event as a window system delivers it, written "press Backtab 23 @500": what goes, the
 // key Qt makes of it, the scan code (0 for none) and the time in milliseconds, "repeat" at the
 // end for a key Qt marks as repeating.
@@ -145,7 +151,8 @@ void tst_Window::laidOutWindowFollowsTheZoom_data()
 }
 
 // The base alone zooms a window that a layout lays out: its fonts set in points follow the
-// zoom, its size grows with it, and coming back gives the same size to the pixel.
+// zoom, its size grows with it about the centre of its client area, and coming back gives the
+// same place and size to the pixel.
 void tst_Window::laidOutWindowFollowsTheZoom()
 {
     QFETCH(int, percent);
@@ -161,12 +168,16 @@ void tst_Window::laidOutWindowFollowsTheZoom()
     QCOMPARE(window.caption->font().pixelSize(), reference_frame::pixelsFromPoints(9));
     QCOMPARE(window.caption->font().pixelSize(), qRound(12 * percent / 100.0));
     QCOMPARE(window.size(), QSize(qRound(300 * percent / 100.0), qRound(200 * percent / 100.0)));
+    const QPoint drift = doubledCentre(window.geometry()) - doubledCentre(before);
+    QVERIFY2(std::abs(drift.x()) <= 1 && std::abs(drift.y()) <= 1,
+        qPrintable(
+            QStringLiteral("the centre moved %1 %2 half pixels").arg(drift.x()).arg(drift.y())));
     QVERIFY(window.caption->geometry().width() > 300 * percent / 100 - 30);
 
     reference_frame::setZoomPercent(100);
     window.applyZoom();
     QCOMPARE(window.caption->font().pixelSize(), pixelsBefore);
-    QCOMPARE(window.size(), before.size());
+    QCOMPARE(window.geometry(), before);
 }
 
 // A size the user gave the window at one zoom is the size it has there again after a step and

@@ -28,6 +28,7 @@ private slots:
     void everyPlaceStaysInTwips();
     void keys_data();
     void keys();
+    void stepsKeepTheCentreAndPairsThePlace();
     void largestStepThatFitsIsTheLimit();
     void bothWindowsFollowTheZoom();
     void focusStaysAndARunGoesOn();
@@ -182,6 +183,39 @@ void tst_Zoom::keys()
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key(key), modifiers);
     QCOMPARE(reference_frame::zoomPercent(), percent);
+}
+
+// The window as the desktop frames it grows about its centre: a step moves the centre by no
+// more than the rounding of the sizes, and a step in and out again, ten times over, leaves the
+// window where it was to the pixel.
+void tst_Zoom::stepsKeepTheCentreAndPairsThePlace()
+{
+    QWidget *form = m_app->form;
+    const QRect start = form->frameGeometry();
+    const auto centreMoved = [&start](const QRect &framed) {
+        const QPoint doubled = framed.topLeft() * 2 + QPoint(framed.width(), framed.height())
+            - start.topLeft() * 2 - QPoint(start.width(), start.height());
+        return QPointF(doubled) / 2;
+    };
+    for (int pair = 1; pair <= 10; ++pair) {
+        const QSize before = form->size();
+        QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(reference_frame::zoomPercent(), 125);
+        // Where a window manager frames the window, the new place comes back from it.
+        QTRY_VERIFY(form->size() != before && form->frameGeometry().size() != start.size());
+        QTest::qWait(50);
+        const QPointF moved = centreMoved(form->frameGeometry());
+        QVERIFY2(std::abs(moved.x()) <= 3 && std::abs(moved.y()) <= 3,
+            qPrintable(QStringLiteral("step %1 in: the centre moved %2, %3 px")
+                           .arg(pair)
+                           .arg(moved.x())
+                           .arg(moved.y())));
+        QTest::keyClick(form, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(reference_frame::zoomPercent(), 100);
+        QTRY_COMPARE(form->frameGeometry().size(), start.size());
+        QTest::qWait(50);
+        QCOMPARE(form->frameGeometry(), start);
+    }
 }
 
 void tst_Zoom::largestStepThatFitsIsTheLimit()

@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <cmath>
 
 namespace window {
 
@@ -71,24 +72,43 @@ QSize TopLevelWindow::layOutAtZoom()
     return m_zoomedSize;
 }
 
-// Grows or shrinks about the window's centre; a window that would then stand off the screen's
-// free area is moved back onto it, its top-left corner first.
+// The centre is kept in half pixels, exactly, for as long as the window stays where the zoom put
+// it: a step and its opposite give the same place back to the pixel, however the sizes round.
+// The frame is the one the desktop draws, measured around the client area, so that the window
+// as the user sees it grows about its centre; one that would then stand off the screen's free
+// area is moved back onto it, its top-left corner first, and the centre it was zoomed about is
+// kept for the next step.
 void TopLevelWindow::applyZoom()
 {
-    const QPoint centre = frameGeometry().center();
-    const QSize client = layOutAtZoom();
-    resize(client);
-    if (!m_placed)
+    const QRect client = geometry();
+    const QSize size = layOutAtZoom();
+    if (!m_placed) {
+        resize(size);
         return;
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect free = screen->availableGeometry();
-    QRect outer(QPoint(0, 0), reference_frame::outerSizePixels(client));
-    outer.moveCenter(centre);
+    }
+    if (client != m_zoomedGeometry)
+        m_doubledCentre = client.topLeft() * 2 + QPoint(client.width(), client.height());
+    const auto half = [](int doubled) { return int(std::floor(doubled / 2.0)); };
+    QRect wanted(
+        QPoint(half(m_doubledCentre.x() - size.width()), half(m_doubledCentre.y() - size.height())),
+        size);
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        wanted = keptOnScreen(wanted, screen->availableGeometry());
+    setGeometry(wanted);
+    m_zoomedGeometry = geometry();
+}
+
+// The frame is known once the desktop has drawn it; a hidden window keeps the one it last had.
+QRect TopLevelWindow::keptOnScreen(QRect client, const QRect &free) const
+{
+    const QRect framed = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - framed.left(), inner.top() - framed.top(),
+        framed.right() - inner.right(), framed.bottom() - inner.bottom());
+    QRect outer = client.marginsAdded(frame);
     outer.moveLeft(std::max(free.left(), std::min(outer.left(), free.right() + 1 - outer.width())));
     outer.moveTop(std::max(free.top(), std::min(outer.top(), free.bottom() + 1 - outer.height())));
-    move(outer.topLeft());
+    return outer.marginsRemoved(frame);
 }
 
 // Centred on the screen's free area; a window too large for it starts at the area's top or

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -23,8 +25,9 @@ public:
     /// time (or at its top-left corner where it does not fit), where it was left afterwards
     void showAsOnlyWindow();
 
-    /// puts the window and its contents in their pixels at the zoom now; a shown window grows
-    /// or shrinks about its centre and stays on the screen
+    /// puts the window and its contents in their pixels at the zoom now; a window on the screen
+    /// grows or shrinks about its centre, framed as the desktop frames it, and stays on the
+    /// screen; a step and its opposite leave it where it was
     void applyZoom();
 
 signals:
@@ -42,8 +45,14 @@ protected:
 private:
     void addZoomKeys();
     void placeOnScreen();
+    /// pixels; the client area moved so that the window with its frame stands on the free area
+    QRect keptOnScreen(QRect client, const QRect &free) const;
 
     bool m_placed = false;
+    /// half pixels, on the screen; the centre of the client area the zoom keeps
+    QPoint m_doubledCentre;
+    /// pixels; where the last zoom put the client area, told apart from the user's moving
+    QRect m_zoomedGeometry;
     /// the zoom in percent the contents were last put in their pixels at
     int m_laidOutAtZoom;
     /// pixels; the size layOutAtZoom() gave, told apart from any other
