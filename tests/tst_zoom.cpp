@@ -192,29 +192,29 @@ void tst_Zoom::stepsKeepTheCentreAndPairsThePlace()
 {
     QWidget *form = m_app->form;
     const QRect start = form->frameGeometry();
-    const auto centreMoved = [&start](const QRect &framed) {
+    const QSize zoomedSize(qRound(11385 / 12.0), qRound(7995 / 12.0));
+    const auto centreMoved = [&] {
+        const QRect framed = form->frameGeometry();
         const QPoint doubled = framed.topLeft() * 2 + QPoint(framed.width(), framed.height())
             - start.topLeft() * 2 - QPoint(start.width(), start.height());
         return QPointF(doubled) / 2;
     };
+    const auto nearStart = [&] {
+        const QPointF moved = centreMoved();
+        return form->size() == zoomedSize && std::abs(moved.x()) <= 3 && std::abs(moved.y()) <= 3;
+    };
+    // Where a window manager frames the window, its new place comes back from it a little later.
     for (int pair = 1; pair <= 10; ++pair) {
-        const QSize before = form->size();
         QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(reference_frame::zoomPercent(), 125);
-        // Where a window manager frames the window, the new place comes back from it.
-        QTRY_VERIFY(form->size() != before && form->frameGeometry().size() != start.size());
-        QTest::qWait(50);
-        const QPointF moved = centreMoved(form->frameGeometry());
-        QVERIFY2(std::abs(moved.x()) <= 3 && std::abs(moved.y()) <= 3,
+        QTRY_VERIFY2(nearStart(),
             qPrintable(QStringLiteral("step %1 in: the centre moved %2, %3 px")
                            .arg(pair)
-                           .arg(moved.x())
-                           .arg(moved.y())));
+                           .arg(centreMoved().x())
+                           .arg(centreMoved().y())));
         QTest::keyClick(form, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(reference_frame::zoomPercent(), 100);
-        QTRY_COMPARE(form->frameGeometry().size(), start.size());
-        QTest::qWait(50);
-        QCOMPARE(form->frameGeometry(), start);
+        QTRY_COMPARE(form->frameGeometry(), start);
     }
 }
 
