@@ -3,6 +3,7 @@
 #include "reference_frame/zoom.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
+#include "window/top_level_window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,12 +44,12 @@ QList<ApplicationFlow::Entry> ApplicationFlow::windows() const
     return all;
 }
 
-void ApplicationFlow::addToFlow(window::FormWindow *window)
+void ApplicationFlow::addToFlow(window::TopLevelWindow *window)
 {
-    connect(window, &window::FormWindow::zoomAsked, this, &ApplicationFlow::zoom);
+    connect(window, &window::TopLevelWindow::zoomAsked, this, &ApplicationFlow::zoom);
 }
 
-void ApplicationFlow::addCompanion(std::unique_ptr<window::FormWindow> companion)
+void ApplicationFlow::addCompanion(std::unique_ptr<window::TopLevelWindow> companion)
 {
     companion->hide();
     // Closing a companion hides it; it never ends the program.
@@ -58,14 +59,15 @@ void ApplicationFlow::addCompanion(std::unique_ptr<window::FormWindow> companion
     m_companions.push_back({std::move(companion)});
 }
 
-void ApplicationFlow::showCompanion(window::FormWindow *companion)
+void ApplicationFlow::showCompanion(window::TopLevelWindow *companion)
 {
     for (Companion &c : m_companions) {
         if (c.window.get() != companion)
             continue;
-        if (m_form2->isVisible())
-            companion->showAsOnlyWindow();
-        else
+        if (m_form2->isVisible()) {
+            companion->showBeside(m_form2.get());
+            companion->activateWindow();
+        } else
             c.comesBack = true;
     }
 }

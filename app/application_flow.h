@@ -10,7 +10,7 @@
 
 class Form1;
 namespace window {
-class FormWindow;
+class TopLevelWindow;
 }
 class Form2;
 
@@ -35,7 +35,7 @@ public:
 
     struct Entry
     {
-        window::FormWindow *window;
+        window::TopLevelWindow *window;
         Role role;
     };
 
@@ -54,9 +54,9 @@ public:
 
     /// takes a window that keeps the simulation window company; it starts hidden, at the zoom
     /// the others have, and lives as long as the flow
-    void addCompanion(std::unique_ptr<window::FormWindow> companion);
+    void addCompanion(std::unique_ptr<window::TopLevelWindow> companion);
     /// shows the companion beside the simulation window, or as soon as that window is shown
-    void showCompanion(window::FormWindow *companion);
+    void showCompanion(window::TopLevelWindow *companion);
 
 signals:
     /// both windows are closed and the event loop has been told to return 0
@@ -65,7 +65,7 @@ signals:
 private:
     struct Companion
     {
-        std::unique_ptr<window::FormWindow> window;
+        std::unique_ptr<window::TopLevelWindow> window;
         /// shown again with the simulation window: it was open when the title window came
         bool comesBack = false;
     };
@@ -76,7 +76,7 @@ private:
 
     void zoom(int step);
     bool fitsOnScreen(int zoomPercent) const;
-    void addToFlow(window::FormWindow *window);
+    void addToFlow(window::TopLevelWindow *window);
 
     window::SwitchGuard m_switchGuard;
     std::unique_ptr<Form1> m_form1;

@@ -2,8 +2,7 @@
 
 #include "controls/forward.h"
 #include "model/settings.h"
-#include "reference_frame/fonts.h"
-#include "reference_frame/twips.h"
+#include "reference_frame/recorded_layout.h"
 
 #include <QPoint>
 #include <QString>

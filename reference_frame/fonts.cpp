@@ -1,13 +1,11 @@
 #include "reference_frame/fonts.h"
 
 #include "reference_frame/twips.h"
-#include "twips_record.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
-#include <QWidget>
 
 namespace reference_frame {
 
@@ -82,12 +80,6 @@ QFont formFont(const QString &family, double points)
     font.setBold(true);
     font.setItalic(true);
     return font;
-}
-
-void setFormFont(QWidget *widget, const FontSpec &font)
-{
-    recordFont(widget, font);
-    widget->setFont(formFont(font.family, font.points));
 }
 
 } // namespace reference_frame

@@ -3,8 +3,6 @@
 #include <QFont>
 #include <QString>
 
-class QWidget;
-
 namespace reference_frame {
 
 /// one of the windows' fonts as they were laid out: a face and a size in points
@@ -18,9 +16,6 @@ struct FontSpec
 /// a name that the system lacks resolves to an installed face with the same metrics
 /// (Liberation Sans, Arimo, Arial ...)
 QFont formFont(const QString &family, double points);
-
-/// sets formFont(family, points) on the widget, and keeps it in points for a change of zoom
-void setFormFont(QWidget *widget, const FontSpec &font);
 
 /// pixels at the zoom now, to the nearest pixel
 int pixelsFromPoints(double points);

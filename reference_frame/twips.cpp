@@ -1,13 +1,20 @@
 #include "reference_frame/twips.h"
 
 #include "reference_frame/zoom.h"
-#include "twips_record.h"
-
-#include <QWidget>
 
 #include <cmath>
 
 namespace reference_frame {
+
+double twipsPerPixelNow()
+{
+    return twipsPerPixelAt(zoomPercent());
+}
+
+double twipsPerPixelAt(int zoomPercent)
+{
+    return twipsPerPixel * 100.0 / zoomPercent;
+}
 
 int pixelsFromTwips(double twips)
 {
@@ -39,12 +46,6 @@ TwipRect twipRect(const QRect &pixels)
 {
     return {twipsFromPixels(pixels.x()), twipsFromPixels(pixels.y()),
         twipsFromPixels(pixels.width()), twipsFromPixels(pixels.height())};
-}
-
-void placeInTwips(QWidget *widget, TwipRect rect)
-{
-    recordPlace(widget, rect);
-    widget->setGeometry(pixelRect(rect));
 }
 
 } // namespace reference_frame

@@ -4,8 +4,6 @@
 #include <QRect>
 #include <QSize>
 
-class QWidget;
-
 namespace reference_frame {
 
 // Positions and sizes are laid out in twips, 1/1440 inch: 15 twips to a device-independent
@@ -23,6 +21,11 @@ struct TwipRect
     int height;
 };
 
+/// twips in a pixel at the zoom now: 15 at 100 %
+double twipsPerPixelNow();
+/// twips in a pixel at the given zoom in percent
+double twipsPerPixelAt(int zoomPercent);
+
 /// pixels at the zoom now, to the nearest pixel
 int pixelsFromTwips(double twips);
 /// pixels at the given zoom in percent, to the nearest pixel
@@ -34,8 +37,5 @@ QSize pixelSize(int widthTwips, int heightTwips);
 
 /// twips
 TwipRect twipRect(const QRect &pixels);
-
-/// places the widget, and keeps its place in twips for a change of zoom
-void placeInTwips(QWidget *widget, TwipRect rect);
 
 } // namespace reference_frame

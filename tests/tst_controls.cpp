@@ -8,12 +8,16 @@
 #include "exact_compare.h"
 #include "look/contrast.h"
 #include "reference_frame/fonts.h"
+#include "reference_frame/recorded_layout.h"
+#include "reference_frame/zoom.h"
 #include "scroll_bar_gestures.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +41,57 @@ struct ShownBar
     controls::ScrollBar bar;
 };
 
+// A slider placed as the simulation window places its first one, at a zoom, with its arrows
+// drawn in the palette's text colour, pure red, that nothing else near them has: where its
+// arrow buttons are, in pixels, and how much room the arrows' ink takes, in the device pixels of
+// a picture of the bar as the screen shows it.
+struct SliderAtZoom
+{
+    explicit SliderAtZoom(int percent)
+    {
+        reference_frame::setZoomPercent(percent);
+        QWidget window;
+        controls::ScrollBar bar({0, 10000, 1, 1, 1}, &window);
+        reference_frame::placeInTwips(&bar, {3120, 120, 1095, 255});
+        QPalette palette = bar.palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        palette.setColor(QPalette::ButtonText, Qt::red);
+        bar.setPalette(palette);
+        ratio = bar.devicePixelRatioF();
+        QImage picture((QSizeF(bar.size()) * ratio).toSize(), QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::white);
+        bar.render(&picture);
+        for (const auto part : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+            buttons.append(scrollBarPart(&bar, part));
+            arrows.append(ink(picture, buttons.last()).size());
+        }
+        thumb = bar.thumbRect();
+        reference_frame::setZoomPercent(100);
+    }
+
+    /// device pixels; the box of the red pixels within the part, antialiased edges too
+    QRect ink(const QImage &picture, const QRect &part) const
+    {
+        QRect found;
+        const QRect within = QRectF(QRectF(part).topLeft() * ratio, QSizeF(part.size()) * ratio)
+                                 .toRect()
+                                 .intersected(picture.rect());
+        for (int y = within.top(); y <= within.bottom(); ++y)
+            for (int x = within.left(); x <= within.right(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                if (colour.red() - std::max(colour.green(), colour.blue()) > 16)
+                    found |= QRect(x, y, 1, 1);
+            }
+        return found;
+    }
+
+    qreal ratio = 1;
+    QList<QRect> buttons;
+    QList<QSize> arrows;
+    QRect thumb;
+};
+
 } // namespace
 
 class tst_Controls : public QObject
@@ -56,6 +111,8 @@ private slots:
     void scrollBarStaysInItsRange();
     void draggedThumbReportsOnlyOnRelease();
     void scrollBarTakesTheFocus();
+    void scrollBarArrowsGrowWithTheZoom_data();
+    void scrollBarArrowsGrowWithTheZoom();
     void pictureBoxKeepsTwipsExactly();
     void labelIsOpaqueTextFromTheTop();
     void wrappedTextIsSpreadOverItsLines();
@@ -280,6 +337,54 @@ void tst_Controls::scrollBarTakesTheFocus()
     QVERIFY(second.hasFocus());
     clickScrollBar(&first, QStyle::SC_ScrollBarAddLine);
     QVERIFY(first.hasFocus());
+}
+
+void tst_Controls::scrollBarArrowsGrowWithTheZoom_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : reference_frame::zoomSteps)
+        if (percent != 100)
+            QTest::addRow("%d %%", percent) << percent;
+}
+
+// The arrow buttons, the arrows drawn in them and the smallest thumb grow with the zoom as the
+// bar does, within a pixel or two of rounding, at every scale and font resolution.
+void tst_Controls::scrollBarArrowsGrowWithTheZoom()
+{
+    QFETCH(int, percent);
+    // QTest has styles take every screen for one of 96 dpi, which the program does not: the zoom
+    // reaches the style as a resolution, and the arrows would keep their size.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    const auto restore = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi); });
+    const double scale = percent / 100.0;
+    const SliderAtZoom plain(100);
+    const SliderAtZoom zoomed(percent);
+    const auto near = [](double measured, double expected, double pixels) {
+        return std::abs(measured - expected) <= pixels;
+    };
+    for (int part = 0; part < 2; ++part) {
+        const QRect button = zoomed.buttons[part];
+        const QString seen = QStringLiteral("button %1 of %2 px at 100 %, %3 px here; arrow %4 x "
+                                            "%5 device px at 100 %, %6 x %7 here")
+                                 .arg(part)
+                                 .arg(plain.buttons[part].width())
+                                 .arg(button.width())
+                                 .arg(plain.arrows[part].width())
+                                 .arg(plain.arrows[part].height())
+                                 .arg(zoomed.arrows[part].width())
+                                 .arg(zoomed.arrows[part].height());
+        QVERIFY2(!plain.arrows[part].isEmpty(), qPrintable(seen));
+        QVERIFY2(near(button.width(), plain.buttons[part].width() * scale, 1), qPrintable(seen));
+        QCOMPARE(button.height(), qRound(255 * scale / 15));
+        // A pixel or two of the screen: the arrows' ink is measured in device pixels.
+        const double pixels = 2 * zoomed.ratio;
+        QVERIFY2(near(zoomed.arrows[part].width(), plain.arrows[part].width() * scale, pixels),
+            qPrintable(seen));
+        QVERIFY2(near(zoomed.arrows[part].height(), plain.arrows[part].height() * scale, pixels),
+            qPrintable(seen));
+    }
+    QCOMPARE(plain.thumb.width(), 8);
+    QCOMPARE(zoomed.thumb.width(), qRound(8 * scale));
 }
 
 void tst_Controls::pictureBoxKeepsTwipsExactly()

@@ -1,13 +1,45 @@
+#include "reference_frame/fonts.h"
+#include "reference_frame/recorded_layout.h"
+#include "reference_frame/zoom.h"
 #include "window/form_window.h"
 #include "window/key_tracker.h"
+#include "window/top_level_window.h"
+#include "window_activation.h"
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
+
+// A window laid out by Qt's layouts, with nothing of the program's but the chrome: as a
+// companion window of the program would be made.
+class LaidOutWindow : public window::TopLevelWindow
+{
+public:
+    LaidOutWindow()
+        : TopLevelWindow(QStringLiteral("Rotelia."), QStringLiteral("Ventana de prueba"), QIcon())
+    {
+        auto *layout = new QVBoxLayout(this);
+        caption = new QLabel(QStringLiteral("Aceleración angular"), this);
+        reference_frame::setFormFont(caption, {QStringLiteral("Arial Unicode MS"), 9});
+        layout->addWidget(caption);
+        resize(300, 200);
+    }
+
+    QLabel *caption;
+};
+
+/// the client area's centre in half pixels, exact for any size
+QPoint doubledCentre(const QRect &rect)
+{
+    return rect.topLeft() * 2 + QPoint(rect.width(), rect.height());
+}
 
 // One key event as a window system delivers it, written "press Backtab 23 @500": what goes, the
 // key Qt makes of it, the scan code (0 for none) and the time in milliseconds, "repeat" at the
@@ -32,11 +64,142 @@ class tst_Window : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
+    void chromeOfEveryWindow_data();
+    void chromeOfEveryWindow();
+    void zoomKeysAskForAStep_data();
+    void zoomKeysAskForAStep();
+    void laidOutWindowFollowsTheZoom_data();
+    void laidOutWindowFollowsTheZoom();
+    void laidOutWindowKeepsASizeTheUserLeft();
     void outerHeightOfANeverShownWindow();
     void outerHeightFollowsResize();
     void keysAreKnownByThePhysicalKey_data();
     void keysAreKnownByThePhysicalKey();
 };
+
+void tst_Window::cleanup()
+{
+    reference_frame::setZoomPercent(100);
+}
+
+void tst_Window::chromeOfEveryWindow_data()
+{
+    QTest::addColumn<bool>("laidOutInTwips");
+    QTest::newRow("laid out in twips") << true;
+    QTest::newRow("laid out by a layout") << false;
+}
+
+// A caption, a description for a screen reader, and a frame with a system menu and a close box
+// but no minimise or maximise button, whatever lays the window out.
+void tst_Window::chromeOfEveryWindow()
+{
+    QFETCH(bool, laidOutInTwips);
+    std::unique_ptr<window::TopLevelWindow> window;
+    if (laidOutInTwips)
+        window = std::make_unique<window::FormWindow>(
+            QStringLiteral("Rotelia."), QStringLiteral("Ventana de prueba"), QIcon(), 10875, 7995);
+    else
+        window = std::make_unique<LaidOutWindow>();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Rotelia."));
+    QCOMPARE(window->accessibleDescription(), QStringLiteral("Ventana de prueba"));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+    for (const Qt::WindowType hint :
+        {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint})
+        QVERIFY2(flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void tst_Window::zoomKeysAskForAStep_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("step");
+    const Qt::KeyboardModifiers control = Qt::ControlModifier;
+    const Qt::KeyboardModifiers keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    QTest::newRow("Ctrl and +") << int(Qt::Key_Plus) << control << 1;
+    QTest::newRow("Ctrl and =") << int(Qt::Key_Equal) << control << 1;
+    QTest::newRow("Ctrl and the keypad's +") << int(Qt::Key_Plus) << keypad << 1;
+    QTest::newRow("Ctrl and -") << int(Qt::Key_Minus) << control << -1;
+    QTest::newRow("Ctrl and the keypad's -") << int(Qt::Key_Minus) << keypad << -1;
+    QTest::newRow("Ctrl and 0") << int(Qt::Key_0) << control << 0;
+    QTest::newRow("Ctrl and the keypad's 0") << int(Qt::Key_0) << keypad << 0;
+}
+
+void tst_Window::zoomKeysAskForAStep()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, step);
+    LaidOutWindow window;
+    window.showAsOnlyWindow();
+    QVERIFY(shownAsTheOneWindow(&window));
+    QSignalSpy asked(&window, &window::TopLevelWindow::zoomAsked);
+    QTest::keyClick(&window, Qt::Key(key), modifiers);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).at(0).toInt(), step);
+}
+
+void tst_Window::laidOutWindowFollowsTheZoom_data()
+{
+    QTest::addColumn<int>("percent");
+    for (const int percent : reference_frame::zoomSteps)
+        if (percent != 100)
+            QTest::addRow("%d %%", percent) << percent;
+}
+
+// The base alone zooms a window that a layout lays out: its fonts set in points follow the
+// zoom, its size grows with it about the centre of its client area, and coming back gives the
+// same place and size to the pixel.
+void tst_Window::laidOutWindowFollowsTheZoom()
+{
+    QFETCH(int, percent);
+    LaidOutWindow window;
+    window.showAsOnlyWindow();
+    QVERIFY(shownAsTheOneWindow(&window));
+    const QRect before = window.geometry();
+    const int pixelsBefore = window.caption->font().pixelSize();
+    QCOMPARE(pixelsBefore, 12);
+
+    reference_frame::setZoomPercent(percent);
+    window.applyZoom();
+    QCOMPARE(window.caption->font().pixelSize(), reference_frame::pixelsFromPoints(9));
+    QCOMPARE(window.caption->font().pixelSize(), qRound(12 * percent / 100.0));
+    QCOMPARE(window.size(), QSize(qRound(300 * percent / 100.0), qRound(200 * percent / 100.0)));
+    const QPoint drift = doubledCentre(window.geometry()) - doubledCentre(before);
+    QVERIFY2(std::abs(drift.x()) <= 1 && std::abs(drift.y()) <= 1,
+        qPrintable(
+            QStringLiteral("the centre moved %1 %2 half pixels").arg(drift.x()).arg(drift.y())));
+    QVERIFY(window.caption->geometry().width() > 300 * percent / 100 - 30);
+
+    reference_frame::setZoomPercent(100);
+    window.applyZoom();
+    QCOMPARE(window.caption->font().pixelSize(), pixelsBefore);
+    QCOMPARE(window.geometry(), before);
+}
+
+// A size the user gave the window at one zoom is the size it has there again after a step and
+// back; the steps scale from it.
+void tst_Window::laidOutWindowKeepsASizeTheUserLeft()
+{
+    LaidOutWindow window;
+    window.showAsOnlyWindow();
+    QVERIFY(shownAsTheOneWindow(&window));
+    reference_frame::setZoomPercent(125);
+    window.applyZoom();
+    window.resize(320, 210);
+    reference_frame::setZoomPercent(150);
+    window.applyZoom();
+    QCOMPARE(window.size(), QSize(384, 252));
+    reference_frame::setZoomPercent(125);
+    window.applyZoom();
+    QCOMPARE(window.size(), QSize(320, 210));
+    reference_frame::setZoomPercent(100);
+    window.applyZoom();
+    QCOMPARE(window.size(), QSize(256, 168));
+}
 
 void tst_Window::outerHeightOfANeverShownWindow()
 {

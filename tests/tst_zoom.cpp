@@ -29,6 +29,7 @@ private slots:
     void everyPlaceStaysInTwips();
     void keys_data();
     void keys();
+    void stepsKeepTheCentreAndPairsThePlace();
     void largestStepThatFitsIsTheLimit();
     void bothWindowsFollowTheZoom();
     void focusStaysAndARunGoesOn();
@@ -184,6 +185,39 @@ void tst_Zoom::keys()
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key(key), modifiers);
     QCOMPARE(reference_frame::zoomPercent(), percent);
+}
+
+// The window as the desktop frames it grows about its centre: a step moves the centre by no
+// more than the rounding of the sizes, and a step in and out again, ten times over, leaves the
+// window where it was to the pixel.
+void tst_Zoom::stepsKeepTheCentreAndPairsThePlace()
+{
+    QWidget *form = m_app->form;
+    const QRect start = form->frameGeometry();
+    const QSize zoomedSize(qRound(11385 / 12.0), qRound(7995 / 12.0));
+    const auto centreMoved = [&] {
+        const QRect framed = form->frameGeometry();
+        const QPoint doubled = framed.topLeft() * 2 + QPoint(framed.width(), framed.height())
+            - start.topLeft() * 2 - QPoint(start.width(), start.height());
+        return QPointF(doubled) / 2;
+    };
+    const auto nearStart = [&] {
+        const QPointF moved = centreMoved();
+        return form->size() == zoomedSize && std::abs(moved.x()) <= 3 && std::abs(moved.y()) <= 3;
+    };
+    // Where a window manager frames the window, its new place comes back from it a little later.
+    for (int pair = 1; pair <= 10; ++pair) {
+        QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(reference_frame::zoomPercent(), 125);
+        QTRY_VERIFY2(nearStart(),
+            qPrintable(QStringLiteral("step %1 in: the centre moved %2, %3 px")
+                           .arg(pair)
+                           .arg(centreMoved().x())
+                           .arg(centreMoved().y())));
+        QTest::keyClick(form, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(reference_frame::zoomPercent(), 100);
+        QTRY_COMPARE(form->frameGeometry(), start);
+    }
 }
 
 void tst_Zoom::largestStepThatFitsIsTheLimit()

@@ -79,6 +79,20 @@ def geometry(window):
                  ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
+def framed_geometry(window):
+    """The window with the frame the window manager drew around it: (left, top, width, height)
+    of the ancestor of the client window that is a child of the root window."""
+    while True:
+        done = subprocess.run(["xwininfo", "-tree", "-id", str(window)], capture_output=True,
+                              text=True, timeout=10, check=True)
+        ids = dict(line.strip().split(" window id: ") for line in done.stdout.splitlines()
+                   if " window id: " in line)
+        root, parent = (int(ids[key].split()[0], 16) for key in ("Root", "Parent"))
+        if parent == root:
+            return geometry(window)
+        window = parent
+
+
 def grab(window):
     """What the window's client area shows, once two grabs a little apart agree (the first
     paint is done)."""

@@ -1,0 +1,163 @@
+#include "window/top_level_window.h"
+
+#include "reference_frame/outer_height.h"
+#include "reference_frame/recorded_layout.h"
+#include "reference_frame/zoom.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+namespace window {
+
+TopLevelWindow::TopLevelWindow(
+    const QString &caption, const QString &description, const QIcon &icon)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint),
+      m_laidOutAtZoom(reference_frame::zoomPercent())
+{
+    setWindowTitle(caption);
+    setAccessibleDescription(description);
+    setWindowIcon(icon);
+    addZoomKeys();
+}
+
+// The keys every program zooms with; each window takes them while it has the input.
+void TopLevelWindow::addZoomKeys()
+{
+    const auto add = [this](QKeySequence keys, int step) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { emit zoomAsked(step); });
+    };
+    add(QKeySequence::ZoomIn, 1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus), 1);
+    add(QKeySequence::ZoomOut, -1);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus), -1);
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+    add(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0), 0);
+}
+
+void TopLevelWindow::showAsOnlyWindow()
+{
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    show();
+    activateWindow();
+}
+
+QSize TopLevelWindow::outerSizeAt(int zoomPercent) const
+{
+    const double scale = double(zoomPercent) / m_laidOutAtZoom;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return QSize(qRound(width() * scale), qRound(height() * scale)) + frame;
+}
+
+// To the right of the neighbour where the screen has room, else to its left, else against the
+// side of the screen with more room: covering as little of it as can be.
+void TopLevelWindow::showBeside(const QWidget *neighbour)
+{
+    if (!m_placed && neighbour) {
+        m_placed = true;
+        const QScreen *screen
+            = neighbour->screen() ? neighbour->screen() : QGuiApplication::primaryScreen();
+        const QRect free = screen ? screen->availableGeometry() : QRect();
+        const QRect beside = neighbour->frameGeometry();
+        const QSize outer = reference_frame::outerSizePixels(size());
+        const int rightRoom = free.right() - beside.right();
+        const int leftRoom = beside.left() - free.left();
+        int left = beside.right() + 1;
+        if (rightRoom < outer.width())
+            left = leftRoom >= outer.width() || leftRoom > rightRoom ? beside.left() - outer.width()
+                                                                     : left;
+        left = std::max(free.left(), std::min(left, free.right() + 1 - outer.width()));
+        const int top
+            = std::max(free.top(), std::min(beside.top(), free.bottom() + 1 - outer.height()));
+        move(left, top);
+    }
+    show();
+}
+
+// The size is scaled from the one the window was last given by anything but a zoom, so that a
+// step and its opposite give that size back to the pixel.
+QSize TopLevelWindow::layOutAtZoom()
+{
+    if (size() != m_zoomedSize) {
+        m_unzoomedSize = size();
+        m_unzoomedAtZoom = m_laidOutAtZoom;
+    }
+    reference_frame::applyZoomToControls(this);
+    if (layout())
+        layout()->activate();
+    m_laidOutAtZoom = reference_frame::zoomPercent();
+    const double scale = double(m_laidOutAtZoom) / m_unzoomedAtZoom;
+    m_zoomedSize
+        = QSize(qRound(m_unzoomedSize.width() * scale), qRound(m_unzoomedSize.height() * scale))
+              .expandedTo(minimumSize());
+    return m_zoomedSize;
+}
+
+// The centre is kept in half pixels, exactly, for as long as the window stays where the zoom put
+// it: a step and its opposite give the same place back to the pixel, however the sizes round.
+// The frame is the one the desktop draws, measured around the client area, so that the window
+// as the user sees it grows about its centre; one that would then stand off the screen's free
+// area is moved back onto it, its top-left corner first, and the centre it was zoomed about is
+// kept for the next step.
+void TopLevelWindow::applyZoom()
+{
+    const QRect client = geometry();
+    const QSize size = layOutAtZoom();
+    if (!m_placed) {
+        resize(size);
+        return;
+    }
+    if (client != m_zoomedGeometry)
+        m_doubledCentre = client.topLeft() * 2 + QPoint(client.width(), client.height());
+    const auto half = [](int doubled) { return int(std::floor(doubled / 2.0)); };
+    QRect wanted(
+        QPoint(half(m_doubledCentre.x() - size.width()), half(m_doubledCentre.y() - size.height())),
+        size);
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        wanted = keptOnScreen(wanted, screen->availableGeometry());
+    setGeometry(wanted);
+    m_zoomedGeometry = geometry();
+}
+
+// The frame is known once the desktop has drawn it; a hidden window keeps the one it last had.
+QRect TopLevelWindow::keptOnScreen(QRect client, const QRect &free) const
+{
+    const QRect framed = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - framed.left(), inner.top() - framed.top(),
+        framed.right() - inner.right(), framed.bottom() - inner.bottom());
+    QRect outer = client.marginsAdded(frame);
+    outer.moveLeft(std::max(free.left(), std::min(outer.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(std::max(free.top(), std::min(outer.top(), free.bottom() + 1 - outer.height())));
+    return outer.marginsRemoved(frame);
+}
+
+// Centred on the screen's free area; a window too large for it starts at the area's top or
+// left edge instead, so that its caption bar can always be grabbed and the window moved.
+void TopLevelWindow::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QRect outer(QPoint(0, 0), reference_frame::outerSizePixels(size()));
+    outer.moveCenter(free.center());
+    if (outer.width() > free.width())
+        outer.moveLeft(free.left());
+    if (outer.height() > free.height())
+        outer.moveTop(free.top());
+    move(outer.topLeft());
+}
+
+} // namespace window
