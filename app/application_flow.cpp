@@ -1,6 +1,8 @@
 #include "app/application_flow.h"
 
+#include "data_window/data_window.h"
 #include "reference_frame/zoom.h"
+#include "run_data/run_record.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
 #include "window/top_level_window.h"
@@ -30,6 +32,8 @@ void ApplicationFlow::start()
     connect(
         m_form2.get(), &Form2::switchToTitleWindow, this, &ApplicationFlow::switchToTitleWindow);
     connect(m_form2.get(), &Form2::programEnd, this, &ApplicationFlow::endProgram);
+    m_record = std::make_unique<run_data::RunRecord>(m_form2->currentRun());
+    connect(m_form2.get(), &Form2::dataWindowAsked, this, &ApplicationFlow::openDataWindow);
     addToFlow(m_form1.get());
     addToFlow(m_form2.get());
     m_form2->showAsOnlyWindow();
@@ -70,6 +74,16 @@ void ApplicationFlow::showCompanion(window::TopLevelWindow *companion)
         } else
             c.comesBack = true;
     }
+}
+
+void ApplicationFlow::openDataWindow()
+{
+    if (!m_dataWindow) {
+        auto made = std::make_unique<DataWindow>(*m_record);
+        m_dataWindow = made.get();
+        addCompanion(std::move(made));
+    }
+    showCompanion(m_dataWindow);
 }
 
 // Plain show and hide, never a modal loop, so switching any number of times nests nothing. The

@@ -8,7 +8,11 @@
 #include <memory>
 #include <vector>
 
+class DataWindow;
 class Form1;
+namespace run_data {
+class RunRecord;
+}
 namespace window {
 class TopLevelWindow;
 }
@@ -48,6 +52,8 @@ public:
 
     Form2 *simulationWindow() const { return m_form2.get(); }
     Form1 *titleWindow() const { return m_form1.get(); }
+    /// "Datos de la corrida", once it has been asked for
+    DataWindow *dataWindow() const { return m_dataWindow; }
 
     /// every window of the flow, the two main windows first
     QList<Entry> windows() const;
@@ -73,6 +79,8 @@ private:
     void switchToTitleWindow();
     void switchToSimulationWindow();
     void endProgram();
+    /// made the first time it is asked for, so that the start pays nothing for it
+    void openDataWindow();
 
     void zoom(int step);
     bool fitsOnScreen(int zoomPercent) const;
@@ -81,5 +89,9 @@ private:
     window::SwitchGuard m_switchGuard;
     std::unique_ptr<Form1> m_form1;
     std::unique_ptr<Form2> m_form2;
+    /// the current run as data, kept from the start so that the data window, whenever it is
+    /// opened, shows the whole of it
+    std::unique_ptr<run_data::RunRecord> m_record;
     std::vector<Companion> m_companions;
+    DataWindow *m_dataWindow = nullptr;
 };

@@ -12,6 +12,9 @@
 #include "model/settings.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
 
 using controls::IntervalTimer;
 using controls::ScrollBar;
@@ -27,6 +30,7 @@ Form2::Form2(std::function<float()> referenceLength)
         [this] { return HScroll7->value(); }, this);
     setFocusOrder();
     connectHandlers();
+    addDataKey();
     Form_Load();
 }
 
@@ -48,6 +52,29 @@ void Form2::connectHandlers()
     connect(m_run, &run::Run::started, this, &Form2::runStarted);
     connect(m_run, &run::Run::ticked, this, &Form2::showTick);
     connect(m_run, &run::Run::ended, this, &Form2::runEnded);
+}
+
+// Ctrl+D opens the run's data, from wherever the focus is in the window.
+void Form2::addDataKey()
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(shortcut, &QShortcut::activated, this, &Form2::dataWindowAsked);
+}
+
+// A right click anywhere on the window, the Menu key or Shift+F10: a menu of one entry. It is
+// made only when asked for, so the window's start pays nothing for it.
+void Form2::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *data = menu.addAction(QStringLiteral("Datos de la corrida"));
+    data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(data, &QAction::triggered, this, &Form2::dataWindowAsked);
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        const QWidget *focused = focusWidget() ? focusWidget() : this;
+        at = focused->mapToGlobal(focused->rect().center());
+    }
+    menu.exec(at);
 }
 
 // Runs once, before the window is first drawn.

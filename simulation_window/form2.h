@@ -29,9 +29,12 @@ signals:
     void switchToTitleWindow();
     /// the window was closed: the program ends
     void programEnd();
+    /// Ctrl+D or the context menu: the student wants the run's data beside the window
+    void dataWindowAsked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // What one body is made of on the screen: its three sliders, their readouts, its
@@ -52,6 +55,7 @@ private:
     void createControls();
     void setFocusOrder();
     void connectHandlers();
+    void addDataKey();
 
     void Form_Load();
     void HScroll1_Change();

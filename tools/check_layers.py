@@ -22,7 +22,7 @@ LEVELS = {
     "controls": 2,
     "plot": 2,
     "window": 3,
-    "accessibility": 4, "simulation_window": 4, "title_window": 4,
+    "accessibility": 4, "simulation_window": 4, "title_window": 4, "data_window": 4,
     "app": 5,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -1,0 +1,57 @@
+#include "data_table_model.h"
+
+#include "run_data/table_text.h"
+
+#include <QLocale>
+
+DataTableModel::DataTableModel(const run_data::RunRecord &record, QObject *parent)
+    : QAbstractTableModel(parent), m_record(record), m_rows(int(record.rows().size()))
+{
+    connect(&record, &run_data::RunRecord::cleared, this, [this] {
+        beginResetModel();
+        m_rows = 0;
+        endResetModel();
+    });
+    connect(&record, &run_data::RunRecord::rowAdded, this, [this](int row) {
+        beginInsertRows({}, row, row);
+        m_rows = row + 1;
+        endInsertRows();
+    });
+}
+
+int DataTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int DataTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(std::size(run_data::columns));
+}
+
+QVariant DataTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    return run_data::shownValue(
+        m_record.row(index.row()), run_data::columns[index.column()], QLocale());
+}
+
+QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    const QString header = run_data::columnHeader(run_data::columns[section]);
+    // On the screen the unit goes on a line of its own, so the columns stay narrow.
+    if (role == Qt::DisplayRole)
+        return QString(header)
+            .replace(QStringLiteral(" angular"), QStringLiteral("\nangular"))
+            .replace(QStringLiteral(" ("), QStringLiteral("\n("));
+    if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+        return header;
+    return {};
+}

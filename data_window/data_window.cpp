@@ -1,0 +1,386 @@
+#include "data_window/data_window.h"
+
+#include "data_table_model.h"
+
+#include "controls/scroll_bar.h"
+#include "display/number_forms.h"
+#include "model/kinematics.h"
+#include "plot/graph.h"
+#include "reference_frame/zoom.h"
+#include "run_data/saved_file.h"
+#include "run_data/table_text.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using model::Body;
+
+namespace {
+
+QString number(double value, int decimals)
+{
+    return display::fixedForm(value, decimals, QLocale());
+}
+
+const QString waiting = QString::fromUtf8(
+    "Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y "
+    "los gráficos seguirán la corrida.");
+
+} // namespace
+
+DataWindow::DataWindow(const run_data::RunRecord &record)
+    : TopLevelWindow(QStringLiteral("Datos de la corrida"),
+        QString::fromUtf8("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"),
+        QApplication::windowIcon()),
+      m_record(record)
+{
+    setObjectName(QStringLiteral("DataWindow"));
+    m_basePoints = font().pointSizeF();
+    createContents();
+    addKeys();
+    connect(&record, &run_data::RunRecord::cleared, this, &DataWindow::runCleared);
+    connect(&record, &run_data::RunRecord::sampleAdded, this, &DataWindow::sampleAdded);
+    connect(&record, &run_data::RunRecord::finished, this, &DataWindow::runFinished);
+    // Opened in the middle of a run, or after one: everything the record holds so far.
+    if (record.hasRun()) {
+        runCleared();
+        for (int sample = 0; sample < record.samples().size(); ++sample)
+            sampleAdded(sample);
+        if (!record.run().isRunning())
+            runFinished();
+    }
+    // Narrow enough to stand beside the simulation window on a 1920-pixel screen, which leaves
+    // about 580 pixels on either side.
+    const int line = fontMetrics().height();
+    resize(QSize(36 * line, 44 * line).expandedTo(minimumSizeHint()));
+    layOutAtZoom();
+}
+
+void DataWindow::createContents()
+{
+    m_status = new QLabel(waiting, this);
+    m_status->setObjectName(QStringLiteral("Status"));
+    m_status->setWordWrap(true);
+    m_accelerations = new QLabel(this);
+    m_accelerations->setObjectName(QStringLiteral("Accelerations"));
+
+    m_model = new DataTableModel(m_record, this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("DataTable"));
+    m_table->setAccessibleName(QStringLiteral("Tabla de la corrida"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setTabKeyNavigation(false);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_selectingForCursor)
+            m_rowsChosen = true;
+    });
+
+    m_angles = new plot::Graph(this);
+    m_angles->setObjectName(QStringLiteral("AngleGraph"));
+    m_angles->setAccessibleName(QString::fromUtf8("Gráfico del ángulo"));
+    m_angles->setAxisLabels(QStringLiteral("Tiempo"), QString::fromUtf8("Ángulo (°)"));
+    m_velocities = new plot::Graph(this);
+    m_velocities->setObjectName(QStringLiteral("VelocityGraph"));
+    m_velocities->setAccessibleName(QString::fromUtf8("Gráfico de la velocidad angular"));
+    m_velocities->setAxisLabels(
+        QStringLiteral("Tiempo"), QString::fromUtf8("Velocidad angular (°/unidad)"));
+    for (plot::Graph *graph : {m_angles, m_velocities}) {
+        graph->setCurveNames(QStringLiteral("Cuerpo 1"), QStringLiteral("Cuerpo 2"));
+        graph->setFocusPolicy(Qt::StrongFocus);
+    }
+    m_graphs = new QWidget(this);
+    auto *graphs = new QHBoxLayout(m_graphs);
+    graphs->setContentsMargins(0, 0, 0, 0);
+    graphs->addWidget(m_angles);
+    graphs->addWidget(m_velocities);
+
+    auto *cursorLabel = new QLabel(QStringLiteral("Cursor de tiempo:"), this);
+    m_cursor = new controls::ScrollBar({0, 0, 1, run_data::RunRecord::ticksPerRow, 1}, this);
+    m_cursor->setObjectName(QStringLiteral("TimeCursor"));
+    m_cursor->setAccessibleName(QStringLiteral("Cursor de tiempo"));
+    m_cursor->setEnabled(false);
+    cursorLabel->setBuddy(m_cursor);
+    m_cursorValue = new QLabel(this);
+    m_cursorValue->setObjectName(QStringLiteral("CursorValue"));
+    m_cursorValue->setWordWrap(true);
+    connect(m_cursor, &QScrollBar::valueChanged, this, &DataWindow::cursorMoved);
+    // A thumb dragged shows where it is as it goes, though the bar reports only on release.
+    connect(m_cursor, &QScrollBar::sliderMoved, this, &DataWindow::cursorMoved);
+
+    m_saveData = new QPushButton(QStringLiteral("Guardar datos..."), this);
+    m_saveData->setObjectName(QStringLiteral("SaveData"));
+    m_saveData->setEnabled(false);
+    connect(m_saveData, &QPushButton::clicked, this, &DataWindow::saveData);
+    m_saveGraphs = new QPushButton(QString::fromUtf8("Guardar gráficos..."), this);
+    m_saveGraphs->setObjectName(QStringLiteral("SaveGraphs"));
+    m_saveGraphs->setEnabled(false);
+    connect(m_saveGraphs, &QPushButton::clicked, this, &DataWindow::saveGraphs);
+
+    auto *cursorRow = new QHBoxLayout;
+    cursorRow->addWidget(cursorLabel);
+    cursorRow->addWidget(m_cursor, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_saveData);
+    buttons->addWidget(m_saveGraphs);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_status);
+    layout->addWidget(m_accelerations);
+    layout->addWidget(m_table, 2);
+    layout->addWidget(m_graphs, 3);
+    layout->addLayout(cursorRow);
+    layout->addWidget(m_cursorValue);
+    layout->addLayout(buttons);
+    setTabOrder(m_table, m_angles);
+    setTabOrder(m_angles, m_velocities);
+    setTabOrder(m_velocities, m_cursor);
+    setTabOrder(m_cursor, m_saveData);
+    setTabOrder(m_saveData, m_saveGraphs);
+}
+
+void DataWindow::addKeys()
+{
+    const auto add = [this](QKeySequence keys, auto action) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    add(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    add(QKeySequence::Copy, [this] { copyRows(); });
+    // The table would copy the one cell with the focus; here Ctrl+C copies rows.
+    m_table->installEventFilter(this);
+    add(QKeySequence::Save, [this] { saveData(); });
+}
+
+bool DataWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress)
+            copyRows();
+        event->accept();
+        return true;
+    }
+    return TopLevelWindow::eventFilter(watched, event);
+}
+
+// The text follows the zoom as the other windows' does, from the desktop's own size.
+QSize DataWindow::layOutAtZoom()
+{
+    QFont zoomed = font();
+    zoomed.setPointSizeF(m_basePoints * reference_frame::zoomPercent() / 100.0);
+    setFont(zoomed);
+    return TopLevelWindow::layOutAtZoom();
+}
+
+void DataWindow::runCleared()
+{
+    m_status->setText(QString::fromUtf8("La corrida está en marcha."));
+    m_accelerations->setText(QString::fromUtf8(
+        "Aceleración angular 1: %1 °/unidad²; aceleración angular 2: %2 °/unidad².")
+                                 .arg(display::generalForm(m_record.acceleration(Body::One)),
+                                     display::generalForm(m_record.acceleration(Body::Two))));
+    for (plot::Graph *graph : {m_angles, m_velocities})
+        graph->clear();
+    m_cursor->setEnabled(false);
+    m_cursor->setMaximum(0);
+    m_cursorValue->clear();
+    m_saveData->setEnabled(false);
+    m_saveGraphs->setEnabled(false);
+    m_axesFinalTime = -1;
+    setAxes();
+}
+
+void DataWindow::sampleAdded(int sample)
+{
+    if (m_record.run().isRunning() && m_record.run().finalTime() != m_axesFinalTime)
+        setAxes();
+    const run_data::Sample &s = m_record.samples()[sample];
+    m_angles->addPoint(0, {s.time, s.angle1});
+    m_angles->addPoint(1, {s.time, s.angle2});
+    m_velocities->addPoint(0, {s.time, s.velocity1});
+    m_velocities->addPoint(1, {s.time, s.velocity2});
+}
+
+// After the run the cursor explores it: from the first row to the last, each on both graphs.
+void DataWindow::runFinished()
+{
+    const int rows = int(m_record.rows().size());
+    m_status->setText(rows > 0
+            ? QString::fromUtf8("La última corrida. Mueva el cursor de tiempo para leer los "
+                                "valores en cada momento.")
+            : waiting);
+    if (rows == 0)
+        return;
+    m_cursor->setMaximum(rows - 1);
+    m_cursor->setEnabled(true);
+    m_saveData->setEnabled(true);
+    m_saveGraphs->setEnabled(true);
+    describeGraphs();
+    cursorMoved(m_cursor->value());
+}
+
+// Fixed for the whole run from its final time and the values the model gives there, so that
+// nothing rescales while the curves grow; moved again only when the final time is.
+void DataWindow::setAxes()
+{
+    const run::Run &run = m_record.run();
+    const int F = run.finalTime();
+    m_axesFinalTime = F;
+    double angle = 1;
+    double velocity = 0.1;
+    for (Body body : {Body::One, Body::Two}) {
+        const run::BodySettings s = run.bodySettings(body);
+        angle = std::max(angle, model::displacementValue(s.angle, s.velocity, s.acceleration, F));
+        velocity = std::max(velocity, model::angularVelocity(s.velocity, s.acceleration, F));
+    }
+    for (const run_data::Sample &s : m_record.samples()) {
+        angle = std::max({angle, s.angle1, s.angle2});
+        velocity = std::max({velocity, s.velocity1, s.velocity2});
+    }
+    m_angles->setRanges(F, 0, angle);
+    m_velocities->setRanges(F, 0, velocity);
+}
+
+QString DataWindow::cursorText(int row) const
+{
+    if (row < 0 || row >= m_record.rows().size())
+        return {};
+    const run_data::Sample &s = m_record.row(row);
+    return QString::fromUtf8("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = "
+                             "%4°, velocidad angular 2 = %5 °/u")
+        .arg(display::generalForm(std::round(s.time * 10) / 10), number(s.angle1, 2),
+            number(s.velocity1, 2), number(s.angle2, 2), number(s.velocity2, 2));
+}
+
+void DataWindow::cursorMoved(int row)
+{
+    if (row < 0 || row >= m_record.rows().size())
+        return;
+    const QString text = cursorText(row);
+    m_cursor->setProperty("valueText", text);
+    m_cursorValue->setText(text);
+    m_selectingForCursor = true;
+    m_table->selectRow(row);
+    m_selectingForCursor = false;
+    m_rowsChosen = false;
+    const double time = m_record.row(row).time;
+    m_angles->setMarker(time);
+    m_velocities->setMarker(time);
+}
+
+// What a reader hears of each graph: what it shows, where it ends, which body grows faster.
+void DataWindow::describeGraphs()
+{
+    const run_data::Sample &last = m_record.samples().last();
+    const auto faster = [](double one, double two) {
+        if (one == two)
+            return QStringLiteral("Los dos cuerpos terminan igual.");
+        return one > two ? QStringLiteral("Crece más rápido el cuerpo 1.")
+                         : QStringLiteral("Crece más rápido el cuerpo 2.");
+    };
+    const QString time = display::generalForm(std::round(last.time * 10) / 10);
+    m_angles->setAccessibleDescription(
+        QString::fromUtf8("Ángulo de los dos cuerpos frente al tiempo, hasta t = %1. Al final, "
+                          "cuerpo 1: %2°, cuerpo 2: %3°. %4")
+            .arg(time, number(last.angle1, 2), number(last.angle2, 2),
+                faster(last.angle1, last.angle2)));
+    m_velocities->setAccessibleDescription(
+        QString::fromUtf8("Velocidad angular de los dos cuerpos frente al tiempo, hasta t = %1. "
+                          "Al final, cuerpo 1: %2 °/u, cuerpo 2: %3 °/u. %4")
+            .arg(time, number(last.velocity1, 2), number(last.velocity2, 2),
+                faster(last.velocity1, last.velocity2)));
+}
+
+// The row the time cursor marks is no choice of the student's: Ctrl+C then copies every row.
+void DataWindow::copyRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    if (!m_rowsChosen)
+        rows.clear();
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty())
+        rows = run_data::allRows(m_record);
+    auto *data = new QMimeData;
+    data->setText(run_data::tabSeparated(m_record, rows, QLocale()));
+    data->setHtml(run_data::htmlTable(m_record, rows, QLocale()));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void DataWindow::saveData()
+{
+    if (m_record.rows().isEmpty())
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar datos"),
+        folder + QStringLiteral("/corrida.csv"),
+        QStringLiteral("Valores separados por comas (*.csv)"));
+    if (path.isEmpty())
+        return;
+    path = run_data::withCsvExtension(path);
+    const QString problem = run_data::saveWhole(path, run_data::csv(m_record, QLocale()));
+    if (!problem.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Guardar datos"),
+            QString::fromUtf8("No se guardaron los datos en «%1». %2")
+                .arg(QDir::toNativeSeparators(path), problem));
+}
+
+QImage DataWindow::graphsPicture() const
+{
+    const qreal density = 2 * devicePixelRatioF();
+    QImage picture(m_graphs->size() * density, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(density);
+    picture.fill(palette().color(QPalette::Base));
+    QPainter painter(&picture);
+    m_graphs->render(&painter);
+    return picture;
+}
+
+void DataWindow::saveGraphs()
+{
+    if (m_record.rows().isEmpty())
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Guardar gráficos"),
+        folder + QString::fromUtf8("/gráficos.png"), QStringLiteral("Imagen PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    graphsPicture().save(&buffer, "PNG");
+    const QString problem = run_data::saveWhole(path, png);
+    if (!problem.isEmpty())
+        QMessageBox::warning(this, QString::fromUtf8("Guardar gráficos"),
+            QString::fromUtf8("No se guardaron los gráficos en «%1». %2")
+                .arg(QDir::toNativeSeparators(path), problem));
+}

@@ -1,0 +1,334 @@
+#include "controls/scroll_bar.h"
+#include "data_window/data_window.h"
+#include "plot/graph.h"
+#include "run_data/run_record.h"
+#include "run_data/table_text.h"
+#include "simulation_fixture.h"
+#include "window_activation.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+
+// "Datos de la corrida" beside the simulation window: opened by Ctrl+D or the context menu, the
+// run as a table and graphs, kept after the run and cleared by the next Start.
+class tst_DataWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void madeOnlyWhenFirstAsked();
+    void contextMenuOpensIt_data();
+    void contextMenuOpensIt();
+    void tableRowsOfARun_data();
+    void tableRowsOfARun();
+    void openedInTheMiddleOfARunShowsAllOfIt();
+    void finalTimeMovedDuringARunMovesTheAxes();
+    void aSecondStartClearsIt();
+    void goesAndComesBackWithTheSimulationWindow();
+    void closesWithEscCtrlWAndItsBoxEndingNothing_data();
+    void closesWithEscCtrlWAndItsBoxEndingNothing();
+    void cursorReadsTheRunAtOneTime();
+    void copyPutsTheTableOnTheClipboard();
+    void graphsPictureIsTwiceAsDense();
+
+private:
+    DataWindow *openWithKeys();
+    QTableView *table() const { return m_window->findChild<QTableView *>("DataTable"); }
+    int rows() const { return table()->model()->rowCount(); }
+    QString cell(int row, int column) const
+    {
+        return table()->model()->index(row, column).data().toString();
+    }
+    /// a run by the test's clock: started, ticked until it ends, or stopped after `shown` ticks
+    void run(int finalTime, int shown = -1);
+
+    std::unique_ptr<SimulationFixture> m_app;
+    DataWindow *m_window = nullptr;
+};
+
+void tst_DataWindow::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    m_app = std::make_unique<SimulationFixture>();
+    QVERIFY(shownAsTheOneWindow(m_app->form));
+    m_window = nullptr;
+}
+
+void tst_DataWindow::cleanup()
+{
+    m_app.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+DataWindow *tst_DataWindow::openWithKeys()
+{
+    QTest::keyClick(m_app->form->focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    m_window = m_app->flow->dataWindow();
+    return m_window;
+}
+
+void tst_DataWindow::run(int finalTime, int shown)
+{
+    m_app->setSlider("HScroll7", finalTime);
+    m_app->startWithTestClock();
+    for (int n = 0; m_app->running(); ++n) {
+        if (n == shown) {
+            m_app->stop();
+            break;
+        }
+        m_app->tick();
+    }
+}
+
+void tst_DataWindow::madeOnlyWhenFirstAsked()
+{
+    QVERIFY(!m_app->flow->dataWindow());
+    QCOMPARE(m_app->flow->windows().size(), 2);
+    QVERIFY(openWithKeys());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Datos de la corrida"));
+    QCOMPARE(m_app->flow->windows().size(), 3);
+    QCOMPARE(m_app->flow->windows().last().role, ApplicationFlow::Role::CompanionOfSimulation);
+    // Before any run it says how to start one.
+    QVERIFY(m_window->findChild<QLabel *>("Status")->text().contains("Iniciar Movimiento"));
+    QCOMPARE(rows(), 0);
+    // Asked again, the same window.
+    openWithKeys();
+    QCOMPARE(m_app->flow->dataWindow(), m_window);
+    QCOMPARE(m_app->flow->windows().size(), 3);
+}
+
+void tst_DataWindow::contextMenuOpensIt_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
+    QTest::newRow("Menu key or Shift+F10") << int(QContextMenuEvent::Keyboard);
+}
+
+// The menu has one entry, which says what it opens.
+void tst_DataWindow::contextMenuOpensIt()
+{
+    QFETCH(int, reason);
+    QStringList entries;
+    QTimer::singleShot(0, this, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            entries.append(action->text());
+        if (!menu->actions().isEmpty())
+            menu->actions().first()->trigger();
+        menu->close();
+    });
+    QWidget *target = m_app->slider("HScroll3");
+    QContextMenuEvent event(
+        QContextMenuEvent::Reason(reason), QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    QCOMPARE(entries, QStringList {"Datos de la corrida"});
+    QVERIFY(m_app->flow->dataWindow());
+    QVERIFY(m_app->flow->dataWindow()->isVisible());
+}
+
+void tst_DataWindow::tableRowsOfARun_data()
+{
+    QTest::addColumn<int>("finalTime");
+    QTest::addColumn<int>("stoppedAfter");
+    QTest::addColumn<QStringList>("times");
+    QTest::newRow("F = 0: one row") << 0 << -1 << QStringList {"0,0"};
+    QTest::newRow("F = 2: the whole times and the last tick")
+        << 2 << -1 << QStringList {"0,0", "1,0", "1,9"};
+    QTest::newRow("stopped early") << 50 << 25 << QStringList {"0,0", "1,0", "2,0", "2,4"};
+}
+
+void tst_DataWindow::tableRowsOfARun()
+{
+    QFETCH(int, finalTime);
+    QFETCH(int, stoppedAfter);
+    QFETCH(QStringList, times);
+    m_app->setSlider("HScroll1", 30);
+    m_app->setSlider("HScroll2", 25);
+    openWithKeys();
+    run(finalTime, stoppedAfter);
+    QStringList shown;
+    for (int row = 0; row < rows(); ++row)
+        shown.append(cell(row, 0));
+    QCOMPARE(shown, times);
+    // The first row: the initial angle, the initial velocity; body 2 at rest.
+    QCOMPARE(cell(0, 1), "30,00");
+    QCOMPARE(cell(0, 2), "2,50");
+    QCOMPARE(cell(0, 3), "0,00");
+    QCOMPARE(table()->model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+        QString::fromUtf8("Ángulo 1 (°)"));
+}
+
+void tst_DataWindow::openedInTheMiddleOfARunShowsAllOfIt()
+{
+    m_app->setSlider("HScroll7", 100);
+    m_app->startWithTestClock();
+    m_app->tick(35);
+    openWithKeys();
+    QCOMPARE(rows(), 4);
+    m_app->tick(10);
+    QCOMPARE(rows(), 5);
+    QCOMPARE(cell(4, 0), "4,0");
+    // Closed and opened again, it still follows the run.
+    m_window->close();
+    m_app->tick(10);
+    openWithKeys();
+    QCOMPARE(rows(), 6);
+}
+
+void tst_DataWindow::finalTimeMovedDuringARunMovesTheAxes()
+{
+    openWithKeys();
+    m_app->setSlider("HScroll7", 10);
+    m_app->startWithTestClock();
+    m_app->tick(5);
+    QScrollBar *finalTime = m_app->slider("HScroll7");
+    finalTime->setFocus();
+    QTest::keyClick(finalTime, Qt::Key_PageDown);
+    m_app->tick(400);
+    QVERIFY(!m_app->running());
+    // 30 whole times from 0 and the last tick.
+    QCOMPARE(rows(), 31);
+    QCOMPARE(cell(30, 0), "29,9");
+}
+
+void tst_DataWindow::aSecondStartClearsIt()
+{
+    openWithKeys();
+    run(3);
+    QCOMPARE(rows(), 4);
+    m_app->startWithTestClock();
+    QCOMPARE(rows(), 0);
+    m_app->tick();
+    QCOMPARE(rows(), 1);
+}
+
+void tst_DataWindow::goesAndComesBackWithTheSimulationWindow()
+{
+    openWithKeys();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_app->setSlider("HScroll7", 100);
+    m_app->startWithTestClock();
+    m_app->tick(22);
+    m_app->back();
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(m_app->title->isVisible());
+    // "Regresar" ended the run: its last tick is a row of its own.
+    QCOMPARE(rows(), 4);
+    m_app->forward();
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(rows(), 4);
+    // It stands beside the simulation window, not over it.
+    QVERIFY(!m_window->frameGeometry().intersects(m_app->form->geometry())
+        || m_window->screen()->availableGeometry().width()
+            < m_app->form->frameGeometry().width() + m_window->frameGeometry().width());
+}
+
+void tst_DataWindow::closesWithEscCtrlWAndItsBoxEndingNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Ctrl+W") << "Ctrl+W";
+    QTest::newRow("close box") << "close";
+}
+
+void tst_DataWindow::closesWithEscCtrlWAndItsBoxEndingNothing()
+{
+    QFETCH(QString, how);
+    QSignalSpy ended(m_app->flow.get(), &ApplicationFlow::ended);
+    openWithKeys();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QWidget *focused = m_window->focusWidget() ? m_window->focusWidget() : m_window;
+    if (how == "Esc")
+        QTest::keyClick(focused, Qt::Key_Escape);
+    else if (how == "Ctrl+W")
+        QTest::keyClick(focused, Qt::Key_W, Qt::ControlModifier);
+    else
+        m_window->close();
+    QVERIFY(!m_window->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_app->form->isVisible());
+    m_app->back();
+    m_app->forward();
+    QVERIFY(!m_window->isVisible());
+}
+
+// The cursor goes through the rows; each is marked on both graphs, selected in the table and
+// told as the values there.
+void tst_DataWindow::cursorReadsTheRunAtOneTime()
+{
+    m_app->setSlider("HScroll1", 30);
+    m_app->setSlider("HScroll2", 25);
+    m_app->setSlider("HScroll6", 4);
+    openWithKeys();
+    auto *cursor = m_window->findChild<controls::ScrollBar *>("TimeCursor");
+    QVERIFY(!cursor->isEnabled());
+    run(10);
+    QVERIFY(cursor->isEnabled());
+    QCOMPARE(cursor->maximum(), 10);
+    cursor->setFocus();
+    for (int n = 0; n < 4; ++n)
+        QTest::keyClick(cursor, Qt::Key_Right);
+    QCOMPARE(cursor->value(), 4);
+    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(table()->selectionModel()->selectedRows().first().row(), 4);
+    const QString told = QString::fromUtf8(
+        "t = 4: ángulo 1 = 40,00°, velocidad angular 1 = 2,50 °/u; ángulo 2 = 0,32°, velocidad "
+        "angular 2 = 0,16 °/u");
+    QCOMPARE(m_window->cursorText(4), told);
+    QCOMPARE(cursor->property("valueText").toString(), told);
+    QCOMPARE(m_window->findChild<QLabel *>("CursorValue")->text(), told);
+    // Each graph says what it shows and how it ends.
+    const QString angles
+        = m_window->findChild<plot::Graph *>("AngleGraph")->accessibleDescription();
+    QVERIFY2(angles.contains(QString::fromUtf8("cuerpo 1: 55,00°")), qPrintable(angles));
+    QVERIFY2(angles.contains(QString::fromUtf8("más rápido el cuerpo 1")), qPrintable(angles));
+}
+
+void tst_DataWindow::copyPutsTheTableOnTheClipboard()
+{
+    m_app->setSlider("HScroll2", 10);
+    openWithKeys();
+    run(2);
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QStringList lines = copied->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 3);
+    QCOMPARE(lines[2], QStringLiteral("1,0\t1,00\t1,00\t0,00\t0,00"));
+    QVERIFY(copied->html().contains(QStringLiteral("<td>1,9</td>")));
+
+    // With one row selected, that row alone; the cursor's row is no choice.
+    table()->selectionModel()->select(table()->model()->index(1, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    lines = QApplication::clipboard()->mimeData()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].startsWith(QStringLiteral("1,0\t")));
+}
+
+void tst_DataWindow::graphsPictureIsTwiceAsDense()
+{
+    openWithKeys();
+    run(5);
+    const QImage picture = m_window->graphsPicture();
+    QCOMPARE(picture.devicePixelRatio(), 2 * m_window->devicePixelRatioF());
+    QVERIFY(picture.width() >= 2 * 200);
+}
+
+QTEST_MAIN(tst_DataWindow)
+#include "tst_data_window.moc"
