@@ -35,11 +35,15 @@ public:
         return QAccessibleWidget::state();
     }
 
-    /// the value as the slider's readout shows it ("2,5", "0,07", "1000"), for a reader to say
+    /// the value as the slider's readout shows it ("2,5", "0,07", "1000"), for a reader to say;
+    /// a slider with a text of its own for its value (a "valueText" property) is heard by it
     static QString valueText(QObject *object)
     {
         const auto *bar = qobject_cast<const controls::ScrollBar *>(object);
-        return bar ? display::generalForm(bar->shownValue()) : QString();
+        if (!bar)
+            return QString();
+        const QVariant own = bar->property("valueText");
+        return own.isValid() ? own.toString() : display::generalForm(bar->shownValue());
     }
 
     QVariant currentValue() const override { return bar()->shownValue(); }
