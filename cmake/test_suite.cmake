@@ -1,6 +1,52 @@
-# What keeps the test suite honest: CTest never runs a test program older than its sources, and
-# a folder configured without the tests says so instead of running what an earlier
-# configuration left in it.
+# What keeps the test suite honest: CTest never runs a test program older than its sources, a
+# folder configured without the tests says so instead of running what an earlier configuration
+# left in it, and a test that cannot run for want of a tool is named when the folder is
+# configured instead of vanishing from the suite.
+
+option(ROTELIA_REQUIRE_ALL_TESTS
+  "Stop the configure where a tool a test needs is missing, instead of leaving the test out" OFF)
+
+# Says that the tests named cannot run, and why: a warning that leaves them out, or, with
+# ROTELIA_REQUIRE_ALL_TESTS, an error.
+function(rotelia_tests_left_out tests why)
+  list(JOIN tests ", " names)
+  if(ROTELIA_REQUIRE_ALL_TESTS)
+    message(FATAL_ERROR "Cannot run ${names}: ${why}. "
+      "tools/install_deps.sh test installs what the suite needs.")
+  endif()
+  message(WARNING "Left out: ${names}, which cannot run: ${why}. "
+    "tools/install_deps.sh test installs what the suite needs; "
+    "-DROTELIA_REQUIRE_ALL_TESTS=ON makes this an error.")
+endfunction()
+
+# Sets FOUND to whether the tests named have what they need: each of the PROGRAMS, found into the
+# variable its name makes in capitals (clang-format into CLANG_FORMAT), and each of the FILES.
+# Where something is missing, rotelia_tests_left_out() says so.
+#   rotelia_tests_need(FOUND TESTS name... [PROGRAMS program...] [FILES path...])
+function(rotelia_tests_need found)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "TESTS;PROGRAMS;FILES")
+  set(missing)
+  foreach(program IN LISTS ARG_PROGRAMS)
+    string(TOUPPER ${program} variable)
+    string(MAKE_C_IDENTIFIER ${variable} variable)
+    find_program(${variable} ${program})
+    if(NOT ${variable})
+      list(APPEND missing ${program})
+    endif()
+  endforeach()
+  foreach(file IN LISTS ARG_FILES)
+    if(NOT EXISTS ${file})
+      list(APPEND missing ${file})
+    endif()
+  endforeach()
+  if(missing)
+    list(JOIN missing ", " names)
+    rotelia_tests_left_out("${ARG_TESTS}" "${names} not found")
+    set(${found} FALSE PARENT_SCOPE)
+  else()
+    set(${found} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
 
 # Called at the top of every folder that adds tests. Once the folder is read, each of its tests
 # requires the fixture `built`, the test `build` that brings the whole build folder up to date

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test three times: with g++ in Release,
 # with g++ under AddressSanitizer and UndefinedBehaviorSanitizer, and with clang++ in Release.
-# Every build treats a compiler warning as an error.
+# Every build treats a compiler warning as an error, and requires every test: a tool a test
+# needs that is missing stops the configure, naming the test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh test
@@ -17,7 +18,7 @@ build_and_test() {
   shift 2
   echo "== $dir ($compiler)"
   CXX=$compiler cmake -S . -B "$dir" -DROTELIA_BUILD_TESTS=ON -DROTELIA_BUILD_TOOLS=ON \
-    -DROTELIA_WARNINGS_AS_ERRORS=ON "$@"
+    -DROTELIA_WARNINGS_AS_ERRORS=ON -DROTELIA_REQUIRE_ALL_TESTS=ON "$@"
   cmake --build "$dir" --parallel "$jobs"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }

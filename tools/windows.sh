@@ -97,7 +97,8 @@ hold_wine_desktop "$build/tools/hold_desktop.exe"
 
 start=$(date +%s)
 cmake -S . -B "$build" -G Ninja -C "$build/cross-settings.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DROTELIA_BUILD_TESTS=ON -DROTELIA_WARNINGS_AS_ERRORS=ON >"$build/configure.log" \
+  -DROTELIA_BUILD_TESTS=ON -DROTELIA_WARNINGS_AS_ERRORS=ON -DROTELIA_REQUIRE_ALL_TESTS=ON \
+  >"$build/configure.log" \
   || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$jobs"
 echo "Cross-built in $(($(date +%s) - start)) s"
