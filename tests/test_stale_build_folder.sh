@@ -78,6 +78,8 @@ says 'tests_not_built \.+\*+Failed' || fail "no failing test tests_not_built: $o
 tr -s ' \n' '  ' <<<"$out" | grep -qF "is configured without its tests (ROTELIA_BUILD_TESTS is OFF)" \
   || fail "the failing test does not say why: $out"
 ! says 'tst_' || fail "CTest ran test programs an earlier build left: $out"
+run_tests -L 'unit|gui'
+says 'tests_not_built' || fail "ctest -L 'unit|gui' did not find tests_not_built: $out"
 
 rm -rf "$work"
 echo "PASS: a changed source is built before the tests that fail on it; a folder configured"
