@@ -29,6 +29,9 @@ Teclas:
   Re Pág, Av Pág               bajan o suben la barra un paso grande
   Inicio, Fin                  llevan la barra a su mínimo o a su máximo
   Espacio, Intro               pulsan el botón
+  Ctrl++, Ctrl+-, Ctrl+0       agrandan, achican o devuelven al 100 % las dos
+                               ventanas (también Ctrl+= y el + y el - del
+                               teclado numérico)
 
 La guía para docentes, la hoja de trabajo y sus soluciones, y el manual
 (man rotelia), dicen más.

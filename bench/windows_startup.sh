@@ -5,28 +5,27 @@
 # once its window's first paint is done. Prints the medians and their ratio; asserts nothing.
 # Usage: bench/windows_startup.sh [ROUNDS]   (after tools/windows.sh, from the checkout's root)
 set -euo pipefail
-rounds=${1:-15}
 build=build/windows
-# shellcheck source=/dev/null
-source "$build/wine.settings"
-export WINEPREFIX WINEPATH WINEDEBUG=-all WINEDLLOVERRIDES='mscoree=d;mshtml=d'
+# shellcheck source=tools/windows/wine_desktop.sh
+source tools/windows/wine_desktop.sh
+if [ "${1:-}" != --inside ]; then
+  # shellcheck source=/dev/null
+  source "$build/wine.settings"
+  wine_settings "$WINEPREFIX"
+  export WINEPATH
+  trap stop_wine_desktop EXIT
+  start_xvfb 1024x768
+  # With a window manager, as on a desktop: without one Wine waits a second for a window to be
+  # withdrawn when a program ends.
+  tools/with_window_manager.sh "$0" --inside "$@"
+  exit
+fi
+shift
+rounds=${1:-15}
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-# A window manager, as on a desktop: without one Wine waits a second for a window to be
-# withdrawn when a program ends.
-mkdir -p "$work/config/openbox"
-printf '<openbox_menu><menu id="root-menu" label="Rotelia"/></openbox_menu>\n' \
-  >"$work/config/openbox/menu.xml"
-XDG_CONFIG_HOME=$work/config openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-trap 'wineserver -k 2>/dev/null || true; kill $manager $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-wineserver -p
-wine cmd /c exit </dev/null >/dev/null 2>&1
-setsid wine "$build/tools/hold_desktop.exe" </dev/null >/dev/null 2>&1 &
+trap 'rm -rf "$work"' EXIT
+start_wine_services
+hold_wine_desktop "$build/tools/hold_desktop.exe"
 
 run() {
   local before after

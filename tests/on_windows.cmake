@@ -6,7 +6,7 @@ function(rotelia_add_windows_platform_twin name program environment)
   if(WIN32 AND NOT environment MATCHES "configfile=")
     add_test(NAME ${name}_windows_platform COMMAND ${program})
     set_tests_properties(${name}_windows_platform PROPERTIES ENVIRONMENT
-      "${environment};QT_QPA_PLATFORM=windows" RESOURCE_LOCK windows_desktop)
+      "${environment};QT_QPA_PLATFORM=windows" RESOURCE_LOCK windows_desktop LABELS windows)
   endif()
 endfunction()
 

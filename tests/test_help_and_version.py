@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """rotelia --help and rotelia --version print their answer in Spanish and end with status 0
 before Qt starts: they are run here with no display and a Qt platform that does not exist, where
-any QApplication would abort. Anything after "--" is no option, so Qt does start then.
-Usage: test_help_and_version.py PROGRAM VERSION"""
+any QApplication would abort. Anything after "--" is no option, so Qt does start then. The
+help names every key the manual page gives.
+Usage: test_help_and_version.py PROGRAM VERSION MANUAL_PAGE"""
 
 import os
+import re
+import shlex
 import subprocess
 import sys
 
@@ -13,7 +16,8 @@ NO_PLATFORM = "ninguna"
 
 def cases(version):
     help_lines = ["Uso: rotelia [--help | --version]", "  --help ", "  --version ", "Teclas:",
-                  "Tab, Mayús+Tab", "Re Pág, Av Pág", "Espacio, Intro", "man rotelia"]
+                  "Tab, Mayús+Tab", "Re Pág, Av Pág", "Espacio, Intro",
+                  "Ctrl++, Ctrl+-, Ctrl+0", "Ctrl+=", "teclado numérico", "man rotelia"]
     version_lines = [f"rotelia (Rotelia) {version}", "GPLv3+", "NINGUNA GARANTÍA"]
     # name, arguments, what the first line is, what else it prints
     return [
@@ -35,7 +39,35 @@ def run(program, args):
                           stdin=subprocess.DEVNULL)
 
 
-def main(program, version):
+def manual_keys(page):
+    """The keys of each entry of the manual page's TECLADO section, as it sets them in bold:
+    `.BR "Re Pág" ", " "Av Pág"` gives ["Re Pág", "Av Pág"]."""
+    with open(page, encoding="utf-8") as manual:
+        lines = manual.read().splitlines()
+    entries = []
+    section = None
+    for line, following in zip(lines, lines[1:]):
+        if line.startswith(".SH "):
+            section = line[4:].strip()
+        elif section == "TECLADO" and line == ".TP":
+            words = [w.replace("\\-", "-") for w in shlex.split(following)[1:]]
+            entries.append(words[::2])
+    return entries
+
+
+def missing_keys(help_text, page):
+    """The manual's keys that the help's key list does not name: each word of a key on one of
+    its lines ("Flecha arriba" in "Flecha izquierda o arriba")."""
+    keys_section = help_text.split("Teclas:\n", 1)[-1].split("\n\n", 1)[0]
+    lines = [set(re.split(r"[ ,]+", line)) for line in keys_section.splitlines()]
+    entries = manual_keys(page)
+    if not entries:
+        return [f"no keys found in {page}"]
+    return [key for keys in entries for key in keys
+            if not any(set(key.split()) <= words for words in lines)]
+
+
+def main(program, version, page):
     failures = []
     for name, args, first, expected in cases(version):
         done = run(program, args)
@@ -53,6 +85,10 @@ def main(program, version):
         if too_long:
             failures.append(f"{name}: lines wider than a terminal: {too_long}")
 
+    keys = missing_keys(run(program, ["--help"]).stdout.decode("utf-8", "replace"), page)
+    if keys:
+        failures.append(f"help: the manual page's keys {keys} are not in the help's keys")
+
     # After "--" nothing is an option: the program goes on to start Qt, which fails here.
     done = run(program, ["--", "--help"])
     err = done.stderr.decode("utf-8", "replace")
@@ -68,4 +104,4 @@ def main(program, version):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(*sys.argv[1:4]))

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Builds in Release and prints every benchmark's figures: start-up and peak memory against the
+# Builds in Release in build/bench and prints every benchmark's figures: start-up and peak memory against the
 # program's plain-Qt twin and an empty window, the cost of one tick and the pace of a real run,
 # idle timer events, and memory across 10,000 window switches. Runs in a virtual X server with
 # a window manager, as a desktop would. Usage: tools/bench.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh bench
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TESTS=ON
-cmake --build build/release --parallel "$(nproc)"
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TESTS=ON
+cmake --build build/bench --parallel "$(nproc)"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 rounds=${1:-21}
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 manager=$PWD/tools/with_window_manager.sh
-cd build/release/bench
+cd build/bench/bench
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$manager" sh -c '
   ./bench_startup "$1" && ./bench_ticks && ./bench_idle
   status=$?

@@ -27,10 +27,12 @@ case "${1:-run}" in
   # The Windows build (tools/windows.sh): mingw-w64's POSIX-thread compilers (C for the test
   # launcher, C++ for the rest) and the build machine's own Qt tools; Wine, a virtual X server
   # and a window manager to run the suite, which runs a Spanish session too; NSIS and zip to
-  # package.
+  # package; and what the suite's checks of the code and of the printed pages run, as on Linux
+  # (Python, clang-format, Chromium, poppler's tools).
   windows) packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
       binutils-mingw-w64-x86-64 ninja-build dpkg-dev qt6-base-dev-tools fonts-dejavu-core wine
-      wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip locales)
+      wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip locales python3
+      clang-format chromium poppler-utils)
     locales=(es_ES.UTF-8) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes screenshots of both windows in a real X server (Xvfb) with a window manager and saves
 # them in docs/: as most desktops show them, with a dark theme, at scale 2, and zoomed to 150 %
-# on a projector's screen.
+# on a projector's screen. The screenshot tool is built in build/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh screenshots
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TOOLS=ON
-cmake --build build/release --parallel "$(nproc)" --target rotelia_screenshots
+cmake -S . -B build/screenshots -DCMAKE_BUILD_TYPE=Release -DROTELIA_BUILD_TESTS=OFF \
+  -DROTELIA_BUILD_TOOLS=ON
+cmake --build build/screenshots --parallel "$(nproc)" --target rotelia_screenshots
 mkdir -p docs
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -14,7 +15,7 @@ shoot() {
   local screen=$1
   shift
   xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" tools/with_window_manager.sh \
-    build/release/tools/rotelia_screenshots docs "$@"
+    build/screenshots/tools/rotelia_screenshots docs "$@"
 }
 shoot 1024x768
 shoot 1024x768 _dark dark

@@ -10,6 +10,8 @@
 # Usage: tools/windows.sh [JOBS]   (JOBS defaults to the number of cores, at most 8)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/windows/wine_desktop.sh
+source tools/windows/wine_desktop.sh
 jobs=${1:-$(($(nproc) < 8 ? $(nproc) : 8))}
 
 # What the Linux build needs, what the cross build needs (mingw-w64, Wine, NSIS ...) and the
@@ -57,7 +59,6 @@ ln -s /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/deja
   "$build/fonts/"
 
 # How the tests reach Wine: a prefix of their own, the folders of the DLLs they load, the fonts.
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 cat >"$build/wine.settings" <<EOF
 WINEPREFIX=$root/$build/wine
 WINEPATH='$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)'
@@ -79,41 +80,25 @@ EOF
 
 # Wine draws on a virtual X server of its own, with one Wine server for all the tests. The
 # screen holds the windows at scale 2; smaller screens are tried on Qt's offscreen platform.
-xvfb_display=$(mktemp)
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -dpi 96 -nolisten tcp 3>"$xvfb_display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$xvfb_display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$xvfb_display")
-rm -f "$xvfb_display"
-# shellcheck source=/dev/null
-export WINEPREFIX=$root/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree=d;mshtml=d'
-finish() {
-  wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-}
-trap finish EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-  [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine could not make its prefix $WINEPREFIX" >&2; exit 1; }
-fi
+wine_settings "$root/$build/wine"
+trap stop_wine_desktop EXIT
+start_xvfb 2048x1536
+make_wine_prefix
 # The Wine server, Wine's own services and its desktop stay up for the whole build and every
-# test. They start here, away from the build's pipes: one that inherited a pipe would hold it
-# open and keep the build or CTest waiting for its end.
-wineserver -p
-wine cmd /c exit </dev/null >/dev/null 2>&1
+# test, started before the build and CTest, whose pipes they would otherwise hold open.
+start_wine_services
 # A test killed at its time limit leaves the display scaling or the regional separators it ran
 # with in the prefix (tools/windows/wine_run.sh); every run starts without them.
 for setting in 'Desktop LogPixels' 'International sDecimal' 'International sThousand'; do
   wine reg delete "HKCU\\Control Panel\\${setting% *}" /v "${setting#* }" /f \
     </dev/null >/dev/null 2>&1 || true
 done
-setsid wine "$build/tools/hold_desktop.exe" </dev/null >/dev/null 2>&1 &
+hold_wine_desktop "$build/tools/hold_desktop.exe"
 
 start=$(date +%s)
 cmake -S . -B "$build" -G Ninja -C "$build/cross-settings.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DROTELIA_BUILD_TESTS=ON -DROTELIA_WARNINGS_AS_ERRORS=ON >"$build/configure.log" \
+  -DROTELIA_BUILD_TESTS=ON -DROTELIA_WARNINGS_AS_ERRORS=ON -DROTELIA_REQUIRE_ALL_TESTS=ON \
+  >"$build/configure.log" \
   || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$jobs"
 echo "Cross-built in $(($(date +%s) - start)) s"

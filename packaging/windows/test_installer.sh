@@ -10,16 +10,14 @@ setup=${1:?usage: $0 SETUP ZIP VERSION}
 zip=${2:?usage: $0 SETUP ZIP VERSION}
 version=${3:?usage: $0 SETUP ZIP VERSION}
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tools/windows/wine_desktop.sh
+source "$(dirname "$0")/../../tools/windows/wine_desktop.sh"
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree=d;mshtml=d'
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
-wineboot -i >/dev/null 2>&1
-wineserver -w
+wine_settings "$work/prefix"
+trap 'stop_wine_desktop; rm -rf "$work"' EXIT
+start_xvfb 1024x768
+make_wine_prefix
 
 drive=$WINEPREFIX/drive_c
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Rotelia'
@@ -29,7 +27,7 @@ shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Rotelia.lnk"
 snapshot() {
   (cd "$drive" && find . -path ./users/*/Temp -prune -o -path ./windows/temp -prune -o \
     -path ./windows/Logs -prune -o -print | sort) >"$1"
-  wine reg export 'HKLM\Software' "$(printf 'Z:%s' "${1//\//\\}").reg" >/dev/null 2>&1 || true
+  wine reg export 'HKLM\Software' "$(windows_path "$1").reg" >/dev/null 2>&1 || true
   # The registry's own bookkeeping changes with every run; the keys are what counts.
   iconv -f UTF-16LE -t UTF-8 "$1.reg" | tr -d '\r' | grep '^\[' | sort >"$1.keys"
 }

@@ -71,16 +71,13 @@ work=$(mktemp -d)
 unzip -q "$zip" -d "$work/unpacked"
 program=$(echo "$work"/unpacked/*/rotelia.exe)
 
-display_file=$work/display
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree=d;mshtml=d'
+# shellcheck source=tools/windows/wine_desktop.sh
+source "$here/../../tools/windows/wine_desktop.sh"
+wine_settings "$work/prefix"
 export WINE_OUTPUT=$work/output
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$display_file")
-wineboot -i >/dev/null 2>&1 || true
-wineserver -w
+trap 'stop_wine_desktop; rm -rf "$work"' EXIT
+start_xvfb 1024x768
+make_wine_prefix
 status=0
 "$here/../../tools/with_window_manager.sh" "$0" --inside "$program" "$shots" || status=$?
 [ "$status" -eq 0 ] || cat "$WINE_OUTPUT" >&2

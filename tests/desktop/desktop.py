@@ -10,6 +10,16 @@ import time
 from PIL import ImageChops, ImageGrab
 
 CAPTION = "^Rotelia\\.$"
+# The two windows, told apart by their client widths in pixels.
+WINDOWS_BY_WIDTH = {759: "simulation", 725: "title"}
+# Longer than any desktop's double-click interval.
+PAUSE = 1.0
+
+
+def session(locale):
+    """The environment of a desktop session in that locale. LANGUAGE is emptied, so that the
+    locale alone says which language messages are in, as where nobody chose another."""
+    return {"LANG": locale, "LC_ALL": locale, "LANGUAGE": ""}
 
 
 def xdotool(*args, timeout=10):
@@ -91,6 +101,28 @@ def framed_geometry(window):
         if parent == root:
             return geometry(window)
         window = parent
+
+
+def shown(started):
+    """The program's shown window, and which it is: 'simulation', 'title' or its width."""
+    window = started.shown_window()
+    width = geometry(window)[2]
+    return window, WINDOWS_BY_WIDTH.get(width, str(width))
+
+
+def active_window(started, which, after, timeout=20):
+    """The program's window (with which, the 'simulation' or the 'title' one) once it is shown
+    and the window manager has also given it the keyboard, as a student waits to see the window
+    before pressing a key; on a loaded machine that takes a while."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if not started.running():
+            raise AssertionError(f"the program ended after {after}")
+        window, now = shown(started)
+        if which in (None, now) and int(xdotool("getactivewindow").strip() or 0) == window:
+            return window
+        time.sleep(0.05)
+    raise AssertionError(f"the {which or 'shown'} window is not shown and active after {after}")
 
 
 def grab(window):

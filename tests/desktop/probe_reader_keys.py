@@ -10,8 +10,8 @@ test_orca.py)"""
 
 import time
 
-from desktop import Program, run, xdotool
-from reader import application, find, shown_frame, value_of, wait_for
+from desktop import Program, run, session, xdotool
+from reader import find, simulation_frame, value_of, wait_for
 from speech import SpeakingDesktop
 
 PAIRS = [("KP_Up", "KP_Up"), ("KP_Home", "KP_Home"), ("KP_Up", "KP_Enter")]
@@ -19,13 +19,12 @@ DELAYS_MS = [30, 60, 150]
 
 
 def main(program):
-    env = {"LANG": "es_ES.UTF-8", "LC_ALL": "es_ES.UTF-8", "LANGUAGE": ""}
+    env = session("es_ES.UTF-8")
     reached = 0
     with SpeakingDesktop(env, references=(), language="es") as desktop, \
             Program(program, env=env) as started:
         started.shown_window()
-        window = shown_frame(application("Rotelia", started.process.pid),
-                             "Ventana de simulación")
+        window = simulation_frame(started)
         readout = find(window, "text", "Velocidad Angular Inicial 1")
         slider = find(window, "scroll bar", "Velocidad Angular Inicial 1")
         time.sleep(3)

@@ -7,6 +7,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# What the program's windows are described as.
+SIMULATION = "Ventana de simulación"
+TITLE = "Ventana de título"
+
 
 def pump(seconds=0.0):
     """Lets the bus deliver what it has, for at least the given time."""
@@ -56,6 +60,16 @@ def shown_frame(app, description):
                 return window
         return None
     return wait_for(found, f"a shown window described as {description!r}")
+
+
+def on_bus(started):
+    """The program started (a desktop.Program), as the accessibility bus has it."""
+    return application("Rotelia", started.process.pid)
+
+
+def simulation_frame(started):
+    """The program's simulation window, once a reader can see it."""
+    return shown_frame(on_bus(started), SIMULATION)
 
 
 def children(obj):

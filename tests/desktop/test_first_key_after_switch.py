@@ -8,8 +8,7 @@ Usage: test_first_key_after_switch.py PROGRAM (inside tools/with_window_manager.
 
 import time
 
-from desktop import Program, run, xdotool
-from test_no_accidental_exit import PAUSE, expect
+from desktop import PAUSE, Program, active_window, run, xdotool
 
 FRESH_STARTS = 5
 # From the first slider: the five other body sliders, "Iniciar Movimiento", then "Regresar"
@@ -21,15 +20,15 @@ def main(program):
     for start in range(1, FRESH_STARTS + 1):
         for key, name in (("Return", "Enter"), ("space", "Space")):
             with Program(program) as started:
-                expect(started, "simulation", "the start")
+                active_window(started, "simulation", "the start")
                 xdotool("key", "--delay", 60, *["Tab"] * TABS_TO_REGRESAR)
                 xdotool("key", key)
-                expect(started, "title", f"{name} on Regresar (start {start})")
+                active_window(started, "title", f"{name} on Regresar (start {start})")
                 # A student looks at the window before going on: longer than a double-click.
                 time.sleep(PAUSE)
                 xdotool("key", "Tab")
                 xdotool("key", key)
-                expect(started, "simulation",
+                active_window(started, "simulation",
                        f"Tab and one {name} on Continuar (start {start})")
     print(f"PASS: in {FRESH_STARTS} fresh starts, the first Enter and the first Space after a "
           "switch press the button with the focus")

@@ -9,8 +9,7 @@ Usage: test_instant_chords.py PROGRAM (inside tools/with_window_manager.sh)"""
 
 import time
 
-from desktop import Program, run, xdotool
-from test_no_accidental_exit import PAUSE, expect
+from desktop import PAUSE, Program, active_window, run, xdotool
 
 
 def chord(keys):
@@ -23,24 +22,24 @@ def chord(keys):
 
 def main(program):
     with Program(program) as started:
-        expect(started, "simulation", "the start")
+        active_window(started, "simulation", "the start")
         # Back from the first slider round the focus chain to "Regresar": the last slider, the
         # two balls, then "Regresar".
         for _ in range(4):
             chord("shift+Tab")
         chord("space")
-        expect(started, "title", "Space on Regresar")
+        active_window(started, "title", "Space on Regresar")
         time.sleep(PAUSE)
 
         # "Salir" has the focus; Shift+Tab gives it to "Continuar".
         chord("shift+Tab")
         chord("space")
-        expect(started, "simulation", "Shift+Tab, then Space, on the title window")
+        active_window(started, "simulation", "Shift+Tab, then Space, on the title window")
         time.sleep(PAUSE)
 
         # The focus is where it was left, on "Regresar", and then on "Continuar".
         chord("space")
-        expect(started, "title", "Space on Regresar again")
+        active_window(started, "title", "Space on Regresar again")
         time.sleep(PAUSE)
         chord("shift+Tab")
         chord("space")

@@ -7,38 +7,13 @@ Usage: test_no_accidental_exit.py PROGRAM (inside tools/with_window_manager.sh)"
 
 import time
 
-from desktop import Program, geometry, run, xdotool
+from desktop import PAUSE, Program, active_window, run, shown, xdotool
 
 # Centres of the buttons in their window's client area, in pixels (the layout is in twips, 15 a
 # pixel).
 REGRESAR = (2280 + 1815 // 2) // 15, (7320 + 495 // 2) // 15
 CONTINUAR = (7320 + 2895 // 2) // 15, (6840 + 855 // 2) // 15
 SALIR = (600 + 2895 // 2) // 15, (6840 + 855 // 2) // 15
-SIMULATION_WIDTH = 759
-TITLE_WIDTH = 725
-# Longer than any desktop's double-click interval.
-PAUSE = 1.0
-
-
-def shown(started):
-    """Which window is shown: 'simulation' or 'title'."""
-    window = started.shown_window()
-    width = geometry(window)[2]
-    return window, {SIMULATION_WIDTH: "simulation", TITLE_WIDTH: "title"}.get(width, str(width))
-
-
-def expect(started, which, after):
-    """The window shown, once the window manager has also given it the keyboard, as a student
-    waits to see the window before pressing a key; on a loaded machine that takes a while."""
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        if not started.running():
-            raise AssertionError(f"the program ended after {after}")
-        window, now = shown(started)
-        if now == which and int(xdotool("getactivewindow").strip() or 0) == window:
-            return window
-        time.sleep(0.05)
-    raise AssertionError(f"the {which} window is not shown and active after {after}")
 
 
 def click(window, at, repeat=1):
@@ -55,25 +30,25 @@ def hold(key, seconds=1.0):
 
 def main(program):
     with Program(program) as started:
-        simulation = expect(started, "simulation", "the start")
+        simulation = active_window(started, "simulation", "the start")
 
         click(simulation, REGRESAR, repeat=2)
-        title = expect(started, "title", "a double-click on Regresar")
+        title = active_window(started, "title", "a double-click on Regresar")
         time.sleep(PAUSE)
-        expect(started, "title", "the second click of the double-click")
+        active_window(started, "title", "the second click of the double-click")
 
         # Each time, the focus is on "Regresar", which the click on it gave.
         for key, name in (("Return", "Enter"), ("space", "Space")):
             click(title, CONTINUAR)
-            expect(started, "simulation", "a click on Continuar")
+            active_window(started, "simulation", "a click on Continuar")
             time.sleep(PAUSE)
             hold(key)
-            expect(started, "title", f"{name} held on Regresar")
+            active_window(started, "title", f"{name} held on Regresar")
             time.sleep(PAUSE)
-            expect(started, "title", f"{name} held across the switch")
+            active_window(started, "title", f"{name} held across the switch")
 
         click(title, CONTINUAR)
-        expect(started, "simulation", "a click on Continuar")
+        active_window(started, "simulation", "a click on Continuar")
         time.sleep(PAUSE)
         # Back from "Regresar" to "Iniciar Movimiento", then Space three times: start, stop, start.
         xdotool("key", "shift+Tab")
@@ -81,13 +56,13 @@ def main(program):
             xdotool("key", "space")
             time.sleep(0.3)
         time.sleep(PAUSE)
-        expect(started, "simulation", "Space, Space, Space on Iniciar Movimiento")
+        active_window(started, "simulation", "Space, Space, Space on Iniciar Movimiento")
 
         # A deliberate click on "Salir" ends the program at once.
         xdotool("key", "space")  # stops the run
         simulation, _ = shown(started)
         click(simulation, REGRESAR)
-        title = expect(started, "title", "a click on Regresar")
+        title = active_window(started, "title", "a click on Regresar")
         time.sleep(PAUSE)
         click(title, SALIR)
         started.ended_well()

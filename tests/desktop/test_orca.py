@@ -14,8 +14,8 @@ import subprocess
 import sys
 import time
 
-from desktop import Program, check, run, xdotool
-from reader import application, find, shown_frame, text_of, wait_for
+from desktop import Program, active_window, check, run, session, xdotool
+from reader import find, simulation_frame, text_of, wait_for
 from speech import SpeakingDesktop
 
 # What Orca calls the roles, in its own language.
@@ -100,13 +100,10 @@ class Lesson:
     def switched(self):
         """Waits for the window manager to give the keyboard to the window just shown, as a
         student waits to hear it; on a loaded machine the reader may speak before that."""
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline:
-            window = self.program.shown_window()
-            if int(xdotool("getactivewindow").strip() or 0) == window:
-                return
-            time.sleep(0.05)
-        self.failures.append("the window shown did not get the keyboard")
+        try:
+            active_window(self.program, None, "a switch of windows")
+        except AssertionError as failure:
+            self.failures.append(str(failure))
 
     def expect(self, condition, message):
         if not condition:
@@ -123,12 +120,6 @@ class Lesson:
             print(f"{key:<12} {what:<38} {said}")
 
 
-def simulation(started):
-    """The simulation window, as the accessibility bus has it."""
-    app = application("Rotelia", started.process.pid)
-    return shown_frame(app, "Ventana de simulación")
-
-
 def tenths_form(tenths, decimal):
     """A number of tenths as a readout writes it: "2,5", "2"."""
     return f"{tenths // 10}{decimal}{tenths % 10}" if tenths % 10 else str(tenths // 10)
@@ -139,7 +130,7 @@ def joined(heard):
 
 
 def main(program, locale):
-    env = {"LANG": locale, "LC_ALL": locale, "LANGUAGE": ""}
+    env = session(locale)
     language = "es" if locale.startswith("es") else "en"
     roles = ROLES[language]
     decimal, group = SEPARATORS[language]
@@ -245,7 +236,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     lesson.press("space", "start again", until=lambda t: "Detener" in t)
     lesson.press("KP_Home", "flat review: the line above")
     first = joined(lesson.press("KP_Home", "flat review: the line above that"))
-    grown = find(simulation(started), "text", "Desplazamiento Angular Final 1")
+    grown = find(simulation_frame(started), "text", "Desplazamiento Angular Final 1")
     digits = lambda: sum(c.isdigit() for c in text_of(grown))  # noqa: E731
     wait_for(lambda: digits() >= 4, "Final 1 to reach 1000")
     again = joined(lesson.press("KP_Up", "flat review: the same line again"))

@@ -6,12 +6,10 @@ Usage: test_screen_reader.py PROGRAM (inside tools/with_accessibility_bus.sh)"""
 
 import pyatspi
 
-from desktop import Program, check, close, run, xdotool
-from reader import (EventCounter, application, children, describe, find, focused, pump,
-                    relation_targets, shown_frame, states, text_of, value_of, wait_for)
-
-SIMULATION = "Ventana de simulación"
-TITLE = "Ventana de título"
+from desktop import Program, check, close, run, session, xdotool
+from reader import (TITLE, EventCounter, children, describe, find, focused, on_bus, pump,
+                    relation_targets, shown_frame, simulation_frame, states, text_of, value_of,
+                    wait_for)
 
 # Row by row: the caption, its slider with its value in the readout's unit (minimum, maximum,
 # step), and its readout.
@@ -91,12 +89,10 @@ def check_focus(window, name, after):
 
 
 def main(program):
-    spanish = {"LANG": "es_ES.UTF-8", "LC_ALL": "es_ES.UTF-8", "LANGUAGE": "es"}
-    with Program(program, env=spanish) as started:
+    with Program(program, env=session("es_ES.UTF-8")) as started:
         started.shown_window()
-        app = application("Rotelia", started.process.pid)
-        simulation = shown_frame(app, SIMULATION)
-        print("\n".join(describe(app)))
+        simulation = simulation_frame(started)
+        print("\n".join(describe(on_bus(started))))
         check_simulation_window(simulation)
 
         # Every slider set through the bus, in the unit of its readout.
@@ -151,7 +147,7 @@ def main(program):
 
         # The title window says what it is, and so does the simulation window when it is back.
         press_with_space(simulation, "Regresar")
-        title = shown_frame(app, TITLE)
+        title = shown_frame(on_bus(started), TITLE)
         check(title.getRoleName() == "frame" and title.name == "Rotelia.",
               f"the title window is a {title.getRoleName()} named {title.name!r}")
         roles = [(child.getRoleName(), child.name) for child in children(title)]
@@ -160,7 +156,7 @@ def main(program):
         check_focus(title, "Salir", "the switch to the title window")
         print("\n".join(describe(title)))
         find(title, "push button", "Continuar").queryAction().doAction(0)
-        simulation = shown_frame(app, SIMULATION)
+        simulation = simulation_frame(started)
         check(value_of(find(simulation, "text", "Velocidad Angular Inicial 1")) == "2,5",
               "the simulation window did not come back as it was")
         window = started.shown_window()

@@ -18,13 +18,12 @@ set -euo pipefail
 settings=${1:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
 program=${2:?usage: $0 SETTINGS PROGRAM [ARGUMENT...]}
 shift 2
+# shellcheck source=tools/windows/wine_desktop.sh
+source "$(dirname "$0")/wine_desktop.sh"
 # shellcheck source=/dev/null
 source "$settings"
-export WINEPREFIX WINEPATH WINEDEBUG=${WINEDEBUG:--all}
-# A dialog offering to download Mono or Gecko would wait for somebody forever.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=d;mshtml=d}
-
-windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+wine_settings "$WINEPREFIX"
+export WINEPATH
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
