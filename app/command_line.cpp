@@ -32,6 +32,13 @@ Teclas:
   Ctrl++, Ctrl+-, Ctrl+0       agrandan, achican o devuelven al 100 % las dos
                                ventanas (también Ctrl+= y el + y el - del
                                teclado numérico)
+  Ctrl+D, Menú, Mayús+F10      abren «Datos de la corrida», al lado de la
+                               ventana de simulación: la tabla y los gráficos
+                               del ángulo y de la velocidad angular
+En «Datos de la corrida»:
+  Ctrl+C                       copia la tabla (las filas elegidas, o todas)
+  Ctrl+S                       guarda la tabla en un archivo CSV
+  Esc, Ctrl+W                  cierran la ventana de datos
 
 La guía para docentes, la hoja de trabajo y sus soluciones, y el manual
 (man rotelia), dicen más.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds in Release in build/bench and prints every benchmark's figures: start-up and peak memory against the
-# program's plain-Qt twin and an empty window, the cost of one tick and the pace of a real run,
-# idle timer events, and memory across 10,000 window switches. Runs in a virtual X server with
-# a window manager, as a desktop would. Usage: tools/bench.sh [ROUNDS]
+# Builds in Release in build/bench and prints every benchmark's figures: start-up and peak memory
+# against the program's plain-Qt twin and an empty window, the cost of one tick and the pace of a
+# real run, idle timer events, memory across 10,000 window switches, and what the data window
+# costs. Runs in a virtual X server with a window manager, as a desktop would.
+# Usage: tools/bench.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh bench
@@ -15,7 +16,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 manager=$PWD/tools/with_window_manager.sh
 cd build/bench/bench
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$manager" sh -c '
-  ./bench_startup "$1" && ./bench_ticks && ./bench_idle
+  ./bench_startup "$1" && ./bench_ticks && ./bench_idle && ./bench_data_window
   status=$?
   # Instructions executed from process start to the first paint: the same count on every run,
   # whatever else the machine is doing, so the ratios can be compared across changes.
