@@ -1,5 +1,8 @@
 #include "display/number_forms.h"
 #include "model/kinematics.h"
+#include "run/run.h"
+#include "run_data/run_record.h"
+#include "run_data/table_text.h"
 
 #include <QFile>
 #include <QLocale>
@@ -32,6 +35,10 @@ const QString pointAnswersHeading
     = QStringLiteral("### Con el punto decimal y la coma de los miles");
 const QString regionsHeading = QString::fromUtf8("### Los números según la configuración regional");
 const QString slidersHeading = QStringLiteral("## Los controles deslizantes");
+// The exercise whose data table the guide shows, and the heading of that table.
+const QString dataExercise = QString::fromUtf8("10. La parábola y la recta");
+const QString dataHeading
+    = QString::fromUtf8("### Lo que muestra la tabla de datos del ejercicio 10");
 const QString keyHeading = QStringLiteral("## Soluciones");
 const QString pointKeyHeading
     = QStringLiteral("## Soluciones con el punto decimal y la coma de los miles");
@@ -386,6 +393,7 @@ private slots:
     void regionalFormsAreTheProgramsForms_data();
     void regionalFormsAreTheProgramsForms();
     void sliderTableIsTheProgramsRanges();
+    void dataTableIsTheRunsOwn();
 };
 
 void tst_TeacherGuide::brokenTablesAreReported_data()
@@ -753,6 +761,54 @@ void tst_TeacherGuide::sliderTableIsTheProgramsRanges()
         QCOMPARE(cell(to), shown(to, range.maximum));
         QCOMPARE(cell(step), shown(step, range.smallChange));
         QCOMPARE(cell(largeStep), shown(largeStep, range.largeChange));
+    }
+}
+
+// The rows of "Datos de la corrida" the guide shows for its exercise are those the program's run
+// gives, with that exercise's settings, written as the data window writes them.
+void tst_TeacherGuide::dataTableIsTheRunsOwn()
+{
+    QString problem;
+    const QString guide = readDocument(guidePath, &problem);
+    QCOMPARE(problem, QString());
+    const AnswerTable answers = readAnswerTable(guide);
+    QCOMPARE(answers.problem, QString());
+    const auto exercise = std::find_if(answers.rows.begin(), answers.rows.end(),
+        [](const QStringList &row) { return row[Exercise] == dataExercise; });
+    QVERIFY2(exercise != answers.rows.end(), qPrintable(dataExercise + " is not answered"));
+    const QLocale form(QStringLiteral("es_ES"));
+    const auto position = [&](Column column, const Slider &slider) {
+        return slider.position((*exercise)[column], form).value_or(-1);
+    };
+    const run::BodySettings body1 {position(Angle1, angleSlider),
+        position(Velocity1, velocitySlider), position(Acceleration1, accelerationSlider)};
+    const run::BodySettings body2 {position(Angle2, angleSlider),
+        position(Velocity2, velocitySlider), position(Acceleration2, accelerationSlider)};
+    const int finalTime = position(FinalTime, finalTimeSlider);
+    run::Run run([&](model::Body body) { return body == model::Body::One ? body1 : body2; },
+        [&] { return finalTime; });
+    run_data::RunRecord record(run);
+    run.start();
+    while (run.isRunning())
+        run.tick();
+
+    const MarkdownTable table = readTable(guide, dataHeading);
+    QCOMPARE(table.problem, QString());
+    QStringList headers;
+    for (run_data::Column column : run_data::columns)
+        headers.append(run_data::columnHeader(column));
+    QCOMPARE(table.header, headers);
+    QVERIFY(table.rows.size() >= 2);
+    for (const QStringList &cells : table.rows) {
+        const auto row = std::find_if(record.rows().begin(), record.rows().end(), [&](int sample) {
+            return run_data::shownValue(record.samples()[sample], run_data::Column::Time, form)
+                == cells[0];
+        });
+        QVERIFY2(row != record.rows().end(), qPrintable("no row at time " + cells[0]));
+        QStringList shown;
+        for (run_data::Column column : run_data::columns)
+            shown.append(run_data::shownValue(record.samples()[*row], column, form));
+        QCOMPARE(cells, shown);
     }
 }
 
