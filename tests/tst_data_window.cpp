@@ -11,11 +11,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 // "Datos de la corrida" beside the simulation window: opened by Ctrl+D or the context menu, the
@@ -41,6 +46,8 @@ private slots:
     void cursorReadsTheRunAtOneTime();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
+    void saveDataThroughTheFileDialog_data();
+    void saveDataThroughTheFileDialog();
 
 private:
     DataWindow *openWithKeys();
@@ -73,8 +80,15 @@ void tst_DataWindow::cleanup()
 
 DataWindow *tst_DataWindow::openWithKeys()
 {
+    // Ctrl+D is a key of the simulation window, pressed while it has the keyboard.
+    m_app->form->activateWindow();
+    if (!shownAsTheOneWindow(m_app->form))
+        qWarning("the simulation window did not become the active window");
     QTest::keyClick(m_app->form->focusWidget(), Qt::Key_D, Qt::ControlModifier);
     m_window = m_app->flow->dataWindow();
+    // The window opened takes the keyboard, as its keys need.
+    if (m_window && !shownAsTheOneWindow(m_window))
+        qWarning("the data window did not become the active window");
     return m_window;
 }
 
@@ -186,6 +200,7 @@ void tst_DataWindow::openedInTheMiddleOfARunShowsAllOfIt()
     m_window->close();
     m_app->tick(10);
     openWithKeys();
+    QVERIFY(m_window->isVisible());
     QCOMPARE(rows(), 6);
 }
 
@@ -328,6 +343,68 @@ void tst_DataWindow::graphsPictureIsTwiceAsDense()
     const QImage picture = m_window->graphsPicture();
     QCOMPARE(picture.devicePixelRatio(), 2 * m_window->devicePixelRatioF());
     QVERIFY(picture.width() >= 2 * 200);
+}
+
+void tst_DataWindow::saveDataThroughTheFileDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("a name without an extension gets .csv") << "corrida"
+                                                           << "corrida.csv" << false;
+    QTest::newRow("a name with its own extension keeps it") << "datos.txt"
+                                                            << "datos.txt" << false;
+    QTest::newRow("a folder that is not there") << "falta/corrida.csv"
+                                                << "" << true;
+}
+
+// "Guardar datos..." asks where through the file dialog, and writes the CSV there; where that
+// cannot be done, a message says so in Spanish.
+void tst_DataWindow::saveDataThroughTheFileDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, fails);
+    QTemporaryDir folder;
+    openWithKeys();
+    run(1);
+    bool answered = false;
+    QString message;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answered = true;
+        dialog->setDirectory(folder.path());
+        dialog->findChild<QLineEdit *>()->setText(folder.filePath(typed));
+        if (fails) {
+            QTimer::singleShot(0, this, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    message = box->text();
+                    box->accept();
+                }
+            });
+        }
+        // As the student does: Enter in the name field.
+        QTest::keyClick(dialog->findChild<QLineEdit *>(), Qt::Key_Return);
+    });
+    QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
+    if (!answered)
+        QSKIP("the platform's own file dialog cannot be driven from here");
+    if (fails) {
+        QVERIFY2(message.startsWith(QString::fromUtf8("No se guardaron los datos")),
+            qPrintable(message));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        return;
+    }
+    QFile file(folder.filePath(saved));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved));
+    const QByteArray contents = file.readAll();
+    QVERIFY(contents.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(contents.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 1 + 2 + 1);
+    QCOMPARE(lines[1], QStringLiteral("0,0;0,00;0,00;0,00;0,00"));
+    QCOMPARE(lines[2], QStringLiteral("1,0;0,00;0,00;0,00;0,00"));
 }
 
 QTEST_MAIN(tst_DataWindow)
