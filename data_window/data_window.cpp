@@ -2,6 +2,7 @@
 
 #include "data_table_model.h"
 
+#include "assets/pictures.h"
 #include "controls/scroll_bar.h"
 #include "display/number_forms.h"
 #include "model/kinematics.h"
@@ -50,7 +51,7 @@ const QString waiting = QString::fromUtf8(
 DataWindow::DataWindow(const run_data::RunRecord &record)
     : TopLevelWindow(QStringLiteral("Datos de la corrida"),
         QString::fromUtf8("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"),
-        QApplication::windowIcon()),
+        assets::programIcon()),
       m_record(record)
 {
     setObjectName(QStringLiteral("DataWindow"));

@@ -3,6 +3,7 @@
 #include "app/application_flow.h"
 #include "child_control.h"
 #include "dark_palette.h"
+#include "data_window/data_window.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
 
@@ -65,6 +66,20 @@ int main(int argc, char *argv[])
     QTest::mouseClick(child<QPushButton>(form2, "Command1"), Qt::LeftButton);
     QTest::qWait(1200);
     save(form2, name("simulation_window_running"));
+
+    // The same run as data once it has ended, the time cursor at t = 12.
+    QPushButton *start = child<QPushButton>(form2, "Command1");
+    while (!start->isEnabled())
+        QTest::qWait(50);
+    QTest::keyClick(form2, Qt::Key_D, Qt::ControlModifier);
+    DataWindow *data = flow.dataWindow();
+    if (!data || !QTest::qWaitForWindowExposed(data))
+        return 1;
+    QScrollBar *cursor = child<QScrollBar>(data, "TimeCursor");
+    cursor->setFocus();
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(cursor, Qt::Key_Right);
+    save(data, name("data_window"));
 
     QTest::mouseClick(child<QPushButton>(form2, "Command3"), Qt::LeftButton);
     Form1 *form1 = flow.titleWindow();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes screenshots of both windows in a real X server (Xvfb) with a window manager and saves
+# Takes screenshots of the windows in a real X server (Xvfb) with a window manager and saves
 # them in docs/: as most desktops show them, with a dark theme, at scale 2, and zoomed to 150 %
 # on a projector's screen. The screenshot tool is built in build/screenshots.
 set -euo pipefail
