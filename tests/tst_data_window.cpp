@@ -366,13 +366,16 @@ void tst_DataWindow::saveDataThroughTheFileDialog()
     QFETCH(QString, saved);
     QFETCH(bool, fails);
     QTemporaryDir folder;
+    // A platform's own dialog (Windows') cannot be driven from inside the program: Qt's own
+    // stands in for it, so the rest of the way is the one the student's dialog takes.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     openWithKeys();
     run(1);
     bool answered = false;
     QString message;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || !dialog->findChild<QLineEdit *>())
             return;
         answered = true;
         dialog->setDirectory(folder.path());
@@ -389,8 +392,8 @@ void tst_DataWindow::saveDataThroughTheFileDialog()
         QTest::keyClick(dialog->findChild<QLineEdit *>(), Qt::Key_Return);
     });
     QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
-    if (!answered)
-        QSKIP("the platform's own file dialog cannot be driven from here");
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    QVERIFY2(answered, "no file dialog asked where to save");
     if (fails) {
         QVERIFY2(message.startsWith(QString::fromUtf8("No se guardaron los datos")),
             qPrintable(message));
