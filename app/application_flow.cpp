@@ -127,8 +127,9 @@ void ApplicationFlow::endProgram()
 }
 
 // One zoom for every window and the whole session, a step at a time. A step that would make
-// any window larger than the screen's free area is not taken: the largest that fits is the
-// limit. Nothing else changes: the focus, a run in progress and every place in twips stay.
+// a main window larger than the screen's free area is not taken: the largest that fits is the
+// limit. A companion lays itself out and is held to the screen by its own zoom. Nothing else
+// changes: the focus, a run in progress and every place in twips stay.
 void ApplicationFlow::zoom(int step)
 {
     const int now = reference_frame::zoomPercent();
@@ -159,6 +160,8 @@ bool ApplicationFlow::fitsOnScreen(int zoomPercent) const
     const QSize free = screen->availableGeometry().size();
     const QList<Entry> all = windows();
     return std::all_of(all.begin(), all.end(), [&](const Entry &entry) {
+        if (entry.role != Role::Main)
+            return true;
         const QSize outer = entry.window->outerSizeAt(zoomPercent);
         return outer.width() <= free.width() && outer.height() <= free.height();
     });

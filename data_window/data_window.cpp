@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
@@ -196,7 +197,14 @@ QSize DataWindow::layOutAtZoom()
     QFont zoomed = font();
     zoomed.setPointSizeF(m_basePoints * reference_frame::zoomPercent() / 100.0);
     setFont(zoomed);
-    return TopLevelWindow::layOutAtZoom();
+    const QSize wanted = TopLevelWindow::layOutAtZoom();
+    // Never larger than the screen: the table and the graphs give up room first.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return wanted.boundedTo(screen->availableGeometry().size() - frame)
+        .expandedTo(minimumSizeHint());
 }
 
 void DataWindow::runCleared()

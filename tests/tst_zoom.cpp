@@ -1,13 +1,16 @@
 #include "companion_window.h"
 #include "controls/picture_box.h"
 #include "controls/text_box.h"
+#include "data_window/data_window.h"
 #include "layout_checks.h"
 #include "model/kinematics.h"
 #include "reference_frame/zoom.h"
 #include "simulation_fixture.h"
 #include "window_activation.h"
 
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 
 #include <cmath>
@@ -34,6 +37,7 @@ private slots:
     void bothWindowsFollowTheZoom();
     void focusStaysAndARunGoesOn();
     void companionsFollowTheZoom();
+    void dataWindowFollowsTheZoom();
 
 private:
     /// each control of the window and its geometry in twips at 100 %
@@ -284,6 +288,39 @@ void tst_Zoom::companionsFollowTheZoom()
     QCOMPARE(companion->size(), before);
     QCOMPARE(second->size(), before);
     QCOMPARE(m_app->form->size(), QSize(759, 533));
+}
+
+// The data window's text grows with the zoom from the desktop's own size, its headers still
+// whole, and the window grows with it.
+void tst_Zoom::dataWindowFollowsTheZoom()
+{
+    m_app->form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(m_app->form));
+    QTest::keyClick(m_app->form, Qt::Key_D, Qt::ControlModifier);
+    DataWindow *data = m_app->flow->dataWindow();
+    QVERIFY(data);
+    QVERIFY(QTest::qWaitForWindowExposed(data));
+    const qreal points = data->font().pointSizeF();
+    const QSize size = data->size();
+    zoomIn(m_app->form, 1);
+    QCOMPARE(reference_frame::zoomPercent(), 125);
+    QCOMPARE(data->font().pointSizeF(), points * 1.25);
+    QVERIFY2(data->width() >= size.width() * 1.2,
+        qPrintable(QStringLiteral("%1 then %2").arg(size.width()).arg(data->width())));
+    const auto *table = data->findChild<QTableView *>("DataTable");
+    const QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const QString text = table->model()->headerData(column, Qt::Horizontal).toString();
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, header->fontMetrics().horizontalAdvance(line));
+        QVERIFY2(header->sectionSize(column) >= widest,
+            qPrintable(
+                QStringLiteral("\"%1\" in %2 px").arg(text).arg(header->sectionSize(column))));
+    }
+    QTest::keyClick(data, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(reference_frame::zoomPercent(), 100);
+    QCOMPARE(data->font().pointSizeF(), points);
 }
 
 QTEST_MAIN(tst_Zoom)
