@@ -43,10 +43,17 @@ struct ShownBar
 
 // A slider placed as the simulation window places its first one, at a zoom, with its arrows
 // drawn in the palette's text colour, pure red, that nothing else near them has: where its
-// arrow buttons are, in pixels, and how much room the arrows' ink takes, in the device pixels of
-// a picture of the bar as the screen shows it.
+// arrow buttons are, and the ink of the arrows in a picture of the bar as the screen shows it.
 struct SliderAtZoom
 {
+    /// pixels; the box of the pixels inked at least half, and the ink's area, the antialiased
+    /// edges counted as far as they are inked
+    struct Ink
+    {
+        QSizeF box;
+        double area = 0;
+    };
+
     explicit SliderAtZoom(int percent)
     {
         reference_frame::setZoomPercent(percent);
@@ -64,31 +71,41 @@ struct SliderAtZoom
         bar.render(&picture);
         for (const auto part : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
             buttons.append(scrollBarPart(&bar, part));
-            arrows.append(ink(picture, buttons.last()).size());
+            arrows.append(ink(picture, buttons.last()));
         }
         thumb = bar.thumbRect();
         reference_frame::setZoomPercent(100);
     }
 
-    /// device pixels; the box of the red pixels within the part, antialiased edges too
-    QRect ink(const QImage &picture, const QRect &part) const
+    // How red a pixel is, over any grey: the most a pixel of the part has is a pixel the arrow
+    // covers whole.
+    Ink ink(const QImage &picture, const QRect &part) const
     {
-        QRect found;
         const QRect within = QRectF(QRectF(part).topLeft() * ratio, QSizeF(part.size()) * ratio)
                                  .toRect()
                                  .intersected(picture.rect());
+        const auto redness = [&picture](int x, int y) {
+            const QColor colour = picture.pixelColor(x, y);
+            return std::max(0, colour.red() - std::max(colour.green(), colour.blue()));
+        };
+        int whole = 0;
         for (int y = within.top(); y <= within.bottom(); ++y)
+            for (int x = within.left(); x <= within.right(); ++x)
+                whole = std::max(whole, redness(x, y));
+        QRect box;
+        double area = 0;
+        for (int y = within.top(); whole > 0 && y <= within.bottom(); ++y)
             for (int x = within.left(); x <= within.right(); ++x) {
-                const QColor colour = picture.pixelColor(x, y);
-                if (colour.red() - std::max(colour.green(), colour.blue()) > 16)
-                    found |= QRect(x, y, 1, 1);
+                if (2 * redness(x, y) >= whole)
+                    box |= QRect(x, y, 1, 1);
+                area += double(redness(x, y)) / whole;
             }
-        return found;
+        return {QSizeF(box.size()) / ratio, area / (ratio * ratio)};
     }
 
     qreal ratio = 1;
     QList<QRect> buttons;
-    QList<QSize> arrows;
+    QList<Ink> arrows;
     QRect thumb;
 };
 
@@ -348,7 +365,8 @@ void tst_Controls::scrollBarArrowsGrowWithTheZoom_data()
 }
 
 // The arrow buttons, the arrows drawn in them and the smallest thumb grow with the zoom as the
-// bar does, within a pixel or two of rounding, at every scale and font resolution.
+// bar does, at every scale and font resolution: the buttons within a pixel of rounding, the
+// arrows' ink in proportion within a tenth, which the antialiased edges of a small arrow take.
 void tst_Controls::scrollBarArrowsGrowWithTheZoom()
 {
     QFETCH(int, percent);
@@ -359,29 +377,27 @@ void tst_Controls::scrollBarArrowsGrowWithTheZoom()
     const double scale = percent / 100.0;
     const SliderAtZoom plain(100);
     const SliderAtZoom zoomed(percent);
-    const auto near = [](double measured, double expected, double pixels) {
-        return std::abs(measured - expected) <= pixels;
-    };
     for (int part = 0; part < 2; ++part) {
         const QRect button = zoomed.buttons[part];
+        const SliderAtZoom::Ink before = plain.arrows[part];
+        const SliderAtZoom::Ink after = zoomed.arrows[part];
+        const double grown = std::sqrt(after.area / before.area);
         const QString seen = QStringLiteral("button %1 of %2 px at 100 %, %3 px here; arrow %4 x "
-                                            "%5 device px at 100 %, %6 x %7 here")
+                                            "%5 px at 100 %, %6 x %7 here, its ink %8 times as "
+                                            "wide and high")
                                  .arg(part)
                                  .arg(plain.buttons[part].width())
                                  .arg(button.width())
-                                 .arg(plain.arrows[part].width())
-                                 .arg(plain.arrows[part].height())
-                                 .arg(zoomed.arrows[part].width())
-                                 .arg(zoomed.arrows[part].height());
-        QVERIFY2(!plain.arrows[part].isEmpty(), qPrintable(seen));
-        QVERIFY2(near(button.width(), plain.buttons[part].width() * scale, 1), qPrintable(seen));
+                                 .arg(before.box.width())
+                                 .arg(before.box.height())
+                                 .arg(after.box.width())
+                                 .arg(after.box.height())
+                                 .arg(grown, 0, 'f', 2);
+        QVERIFY2(before.area > 0, qPrintable(seen));
+        QVERIFY2(
+            std::abs(button.width() - plain.buttons[part].width() * scale) <= 1, qPrintable(seen));
         QCOMPARE(button.height(), qRound(255 * scale / 15));
-        // A pixel or two of the screen: the arrows' ink is measured in device pixels.
-        const double pixels = 2 * zoomed.ratio;
-        QVERIFY2(near(zoomed.arrows[part].width(), plain.arrows[part].width() * scale, pixels),
-            qPrintable(seen));
-        QVERIFY2(near(zoomed.arrows[part].height(), plain.arrows[part].height() * scale, pixels),
-            qPrintable(seen));
+        QVERIFY2(std::abs(grown - scale) <= 0.1 * scale, qPrintable(seen));
     }
     QCOMPARE(plain.thumb.width(), 8);
     QCOMPARE(zoomed.thumb.width(), qRound(8 * scale));

@@ -8,7 +8,7 @@
 
 namespace window {
 
-// A program's top-level window apart from what it holds: a caption and the program icon, a
+// A program's top-level window apart from what it holds: a caption and an icon, a
 // description for a screen reader, a sizable frame with a system menu and a close box but no
 // minimise or maximise button, centred on the screen when first shown and where it was left
 // afterwards, and the zoom keys. Whatever lays out its client area, a change of zoom puts the
