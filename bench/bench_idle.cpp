@@ -3,18 +3,17 @@
 // after 10 and after 10,000 round trips through "Regresar" and "Continuar".
 #include "app/application_flow.h"
 #include "child_control.h"
+#include "resident_memory.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -38,15 +37,6 @@ double timerEventsPerSecond()
     QTest::qWait(2000);
     qApp->removeEventFilter(&counter);
     return counter.count / (clock.nsecsElapsed() / 1e9);
-}
-
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const long pages = statm.readAll().split(' ').value(1).toLong();
-    return pages * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 void roundTrips(ApplicationFlow &flow, int count)

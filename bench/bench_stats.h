@@ -27,6 +27,7 @@ public:
         return m_values[std::clamp<std::size_t>(rank, 1, m_values.size()) - 1];
     }
 
+    std::size_t size() const { return m_values.size(); }
     double median() { return percentile(50); }
     double min() { return percentile(0); }
     double max() { return percentile(100); }

@@ -4,6 +4,19 @@
 
 #include <QTest>
 
+namespace {
+
+/// time units; the time the nth tick of a run shows, the first being tick 1
+double timeAtTick(int tick)
+{
+    double t = model::startTime;
+    for (int n = 1; n < tick; ++n)
+        t = model::nextTime(t);
+    return t;
+}
+
+} // namespace
+
 class tst_Kinematics : public QObject
 {
     Q_OBJECT
@@ -74,9 +87,7 @@ void tst_Kinematics::displacementKeepsGrowingPastOneTurn()
     QFETCH(int, C);
     QFETCH(int, tick);
     QFETCH(double, expected);
-    double t = model::startTime;
-    for (int n = 1; n < tick; ++n)
-        t = model::nextTime(t);
+    const double t = timeAtTick(tick);
     COMPARE_EXACT(model::displacementValue(A, B, C, t), expected);
 }
 
@@ -96,9 +107,7 @@ void tst_Kinematics::timeIsAccumulated()
 {
     QFETCH(int, tick);
     QFETCH(double, expected);
-    double t = model::startTime;
-    for (int n = 1; n < tick; ++n)
-        t = model::nextTime(t);
+    const double t = timeAtTick(tick);
     COMPARE_EXACT(t, expected);
 }
 
@@ -150,9 +159,7 @@ void tst_Kinematics::angularVelocityGrowsWithTime()
     QFETCH(int, C);
     QFETCH(int, tick);
     QFETCH(double, expected);
-    double t = model::startTime;
-    for (int n = 1; n < tick; ++n)
-        t = model::nextTime(t);
+    const double t = timeAtTick(tick);
     COMPARE_EXACT(model::angularVelocity(B, C, t), expected);
 }
 

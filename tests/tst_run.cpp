@@ -1,6 +1,7 @@
 #include "exact_compare.h"
 #include "model/kinematics.h"
 #include "run/run.h"
+#include "run_sliders.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -13,20 +14,6 @@ using run::Run;
 Q_DECLARE_METATYPE(run::Ending)
 
 namespace {
-
-// The sliders a run reads, as plain numbers a test can move between ticks.
-struct Sliders
-{
-    BodySettings body1 {0, 0, 0};
-    BodySettings body2 {0, 0, 0};
-    int finalTime = 0;
-
-    Run makeRun()
-    {
-        return Run([this](Body body) { return body == Body::One ? body1 : body2; },
-            [this] { return finalTime; });
-    }
-};
 
 /// ticks until the run ends, at most limit
 int ticksToTheEnd(Run &run, int limit = 100000)
@@ -83,7 +70,7 @@ void tst_Run::ticksShownBeforeTheEnd()
     QFETCH(int, finalTime);
     QFETCH(int, shown);
     QFETCH(double, lastTime);
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = finalTime;
     Run run = sliders.makeRun();
     QSignalSpy ticks(&run, &Run::ticked);
@@ -105,7 +92,7 @@ void tst_Run::ticksShownBeforeTheEnd()
 // Every value of every tick is the model's at that tick's own accumulated time, bit for bit.
 void tst_Run::eachTickIsTheModelsAtItsOwnTime()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.body1 = {360, 100, 10};
     sliders.body2 = {17, 33, 3};
     sliders.finalTime = 50;
@@ -135,7 +122,7 @@ void tst_Run::eachTickIsTheModelsAtItsOwnTime()
 // there; above, the run goes on.
 void tst_Run::finalTimeIsReadAtEveryTick()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = 10;
     Run run = sliders.makeRun();
     QSignalSpy ticks(&run, &Run::ticked);
@@ -159,7 +146,7 @@ void tst_Run::finalTimeIsReadAtEveryTick()
 
 void tst_Run::settingsAreReadAtEveryTick()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = 10;
     Run run = sliders.makeRun();
     QSignalSpy ticks(&run, &Run::ticked);
@@ -182,7 +169,7 @@ void tst_Run::stopEndsOnceAndIdleStopIsSilent_data()
 void tst_Run::stopEndsOnceAndIdleStopIsSilent()
 {
     QFETCH(Ending, why);
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = 10;
     Run run = sliders.makeRun();
     QSignalSpy ends(&run, &Run::ended);
@@ -205,7 +192,7 @@ void tst_Run::stopEndsOnceAndIdleStopIsSilent()
 
 void tst_Run::ticksOutsideARunDoNothing()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = 10;
     Run run = sliders.makeRun();
     QSignalSpy ticks(&run, &Run::ticked);
@@ -221,7 +208,7 @@ void tst_Run::ticksOutsideARunDoNothing()
 
 void tst_Run::aNewStartBeginsAgainAtZero()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = 10;
     Run run = sliders.makeRun();
     QSignalSpy starts(&run, &Run::started);

@@ -4,6 +4,7 @@
 #include "run/run.h"
 #include "run_data/run_record.h"
 #include "run_data/table_text.h"
+#include "run_sliders.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,20 +15,6 @@ using run::Run;
 using run_data::RunRecord;
 
 namespace {
-
-// The sliders a run reads, as plain numbers a test sets.
-struct Sliders
-{
-    BodySettings body1 {30, 25, 4};
-    BodySettings body2 {0, 0, 10};
-    int finalTime = 0;
-
-    Run makeRun()
-    {
-        return Run([this](Body body) { return body == Body::One ? body1 : body2; },
-            [this] { return finalTime; });
-    }
-};
 
 /// ticks the run until it ends, or until it has shown `shown` ticks and is stopped
 void runFor(Run &run, int shown = -1)
@@ -92,7 +79,7 @@ void tst_RunRecord::rowsAreEveryTenthTickAndTheLast()
     QFETCH(int, finalTime);
     QFETCH(int, stoppedAfter);
     QFETCH(QStringList, steps);
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = finalTime;
     Run run = sliders.makeRun();
     RunRecord record(run);
@@ -109,9 +96,10 @@ void tst_RunRecord::rowsAreEveryTenthTickAndTheLast()
 // that tick's own accumulated time.
 void tst_RunRecord::valuesAreTheModelsAtEachTick()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.body1 = {model::angleSlider.maximum, model::velocitySlider.maximum,
         model::accelerationSlider.maximum};
+    sliders.body2 = {0, 0, 10};
     sliders.finalTime = model::largestFinalTime;
     Run run = sliders.makeRun();
     RunRecord record(run);
@@ -134,7 +122,7 @@ void tst_RunRecord::valuesAreTheModelsAtEachTick()
 
 void tst_RunRecord::aNewStartClearsTheLastRun()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.finalTime = 3;
     Run run = sliders.makeRun();
     RunRecord record(run);
@@ -153,7 +141,7 @@ void tst_RunRecord::aNewStartClearsTheLastRun()
 
 void tst_RunRecord::accelerationsAreTheRunsOwn()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.body1.acceleration = 7;
     sliders.body2.acceleration = 0;
     sliders.finalTime = 1;
@@ -193,7 +181,7 @@ void tst_RunRecord::shownValues()
 // the same as an HTML table.
 void tst_RunRecord::clipboardText()
 {
-    Sliders sliders;
+    RunSliders sliders;
     sliders.body1 = {30, 25, 4};
     sliders.body2 = {0, 0, 10};
     sliders.finalTime = 2;
@@ -224,7 +212,8 @@ void tst_RunRecord::csvForASpreadsheet()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, firstRow);
-    Sliders sliders;
+    RunSliders sliders;
+    sliders.body1 = {30, 25, 4};
     sliders.finalTime = 1;
     Run run = sliders.makeRun();
     RunRecord record(run);

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the benchmarks do with the program as a student would: every slider to its maximum, a
+// run whose ticks the benchmark delivers one by one, and a real run of final time 10 paced by
+// the timer.
+#include "bench_stats.h"
+#include "child_control.h"
+#include "controls/interval_timer.h"
+#include "model/settings.h"
+#include "simulation_window/form2.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+
+inline void everySliderAtItsMaximum(Form2 *form)
+{
+    for (const char *name :
+        {"HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6", "HScroll7"}) {
+        QScrollBar *bar = child<QScrollBar>(form, name);
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_End);
+    }
+}
+
+/// microseconds each tick of the longest run takes, the last one (which ends the run) left out.
+/// The real timer is switched off so that only these ticks arrive, each one delivered to the
+/// handler the timer runs; the windows draw every `drawEvery` ticks, as between real ones.
+inline Samples tickWork(Form2 *form, int drawEvery)
+{
+    auto *timer = child<controls::IntervalTimer>(form, "Timer1");
+    QTest::mouseClick(child<QPushButton>(form, "Command1"), Qt::LeftButton);
+    timer->setEnabled(false);
+    const int ticks = qRound(model::largestFinalTime / model::timeStep);
+    Samples samples;
+    QElapsedTimer clock;
+    for (int n = 0; n < ticks; ++n) {
+        clock.start();
+        emit timer->timeout();
+        samples.add(clock.nsecsElapsed() / 1000.0);
+        if (n % drawEvery == 0)
+            QCoreApplication::processEvents();
+    }
+    emit timer->timeout();
+    return samples;
+}
+
+/// a run of final time 10 paced by the real timer: how long it took against its ideal, and
+/// how evenly its ticks came
+inline void realRun(Form2 *form, const char *what)
+{
+    QScrollBar *finalTime = child<QScrollBar>(form, "HScroll7");
+    finalTime->setFocus();
+    QTest::keyClick(finalTime, Qt::Key_Home);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(finalTime, Qt::Key_Right);
+
+    Samples intervals;
+    QElapsedTimer sinceTick;
+    int ticks = 0;
+    auto *timer = child<controls::IntervalTimer>(form, "Timer1");
+    const QMetaObject::Connection counting
+        = QObject::connect(timer, &controls::IntervalTimer::timeout, form, [&] {
+              if (ticks++ > 0)
+                  intervals.add(sinceTick.nsecsElapsed() / 1e6);
+              sinceTick.start();
+          });
+    QPushButton *start = child<QPushButton>(form, "Command1");
+    QElapsedTimer wall;
+    wall.start();
+    QTest::mouseClick(start, Qt::LeftButton);
+    while (!start->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    QObject::disconnect(counting);
+    // 101 ticks show something and the 102nd ends the run: 102 intervals of a tick.
+    const double ideal = 102 * model::tickMilliseconds / 1000.0;
+    std::printf("real run%s, final time 10: %d ticks (%d showing) in %.3f s against the ideal "
+                "%.2f s (%.3f x)\n",
+        what, ticks, ticks - 1, seconds, ideal, seconds / ideal);
+    std::printf("interval between ticks: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
+        intervals.median(), intervals.percentile(99), intervals.max());
+}
