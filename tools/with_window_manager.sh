@@ -8,17 +8,22 @@ config=$(mktemp -d)
 mkdir -p "$config/openbox"
 printf '<openbox_menu><menu id="root-menu" label="Rotelia"/></openbox_menu>\n' \
   >"$config/openbox/menu.xml"
-XDG_CONFIG_HOME=$config openbox --sm-disable >/dev/null 2>&1 &
+XDG_CONFIG_HOME=$config openbox --sm-disable >/dev/null 2>"$config/openbox.log" &
 manager=$!
 trap 'kill $manager 2>/dev/null; wait $manager 2>/dev/null; rm -rf "$config"' EXIT
-# The window manager is up once it names itself on the root window.
-# Up to 30 s: on a loaded machine openbox can take seconds to start.
+# The window manager is up once it names itself on the root window. Up to two minutes: on a
+# machine of two cores busy building, openbox was seen to take more than 30 s to start.
 up=false
-for _ in $(seq 600); do
+for _ in $(seq 2400); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { up=true; break; }
+  kill -0 "$manager" 2>/dev/null || break
   sleep 0.05
 done
-$up || { echo "the window manager did not start" >&2; exit 1; }
+if ! $up; then
+  echo "the window manager did not start" >&2
+  cat "$config/openbox.log" >&2
+  exit 1
+fi
 status=0
 "$@" || status=$?
 exit $status
