@@ -39,6 +39,7 @@ private slots:
     void closesWithEscCtrlWAndItsBoxEndingNothing_data();
     void closesWithEscCtrlWAndItsBoxEndingNothing();
     void cursorReadsTheRunAtOneTime();
+    void aReaderMeetsItAsAWindow();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
 
@@ -297,6 +298,19 @@ void tst_DataWindow::cursorReadsTheRunAtOneTime()
         = m_window->findChild<plot::Graph *>("AngleGraph")->accessibleDescription();
     QVERIFY2(angles.contains(QString::fromUtf8("cuerpo 1: 55,00°")), qPrintable(angles));
     QVERIFY2(angles.contains(QString::fromUtf8("más rápido el cuerpo 1")), qPrintable(angles));
+}
+
+// Named by its caption and described by what it is for, as the program's other windows are.
+void tst_DataWindow::aReaderMeetsItAsAWindow()
+{
+    openWithKeys();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Datos de la corrida"));
+    QCOMPARE(window->text(QAccessible::Description),
+        QString::fromUtf8("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this->table());
+    QCOMPARE(table->parent()->object(), m_window);
 }
 
 void tst_DataWindow::copyPutsTheTableOnTheClipboard()
