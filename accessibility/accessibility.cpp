@@ -6,6 +6,7 @@
 #include "window_accessible.h"
 
 #include "controls/picture_box.h"
+#include "window/top_level_window.h"
 
 namespace accessibility {
 
@@ -22,6 +23,10 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new CaptionAccessible(static_cast<controls::Caption *>(object));
     if (name == controls::ScrollBar::staticMetaObject.className())
         return new SliderAccessible(static_cast<controls::ScrollBar *>(object));
+    // A window laid out by Qt's layouts, such as the data window, lists its children as Qt has
+    // them.
+    if (name == window::TopLevelWindow::staticMetaObject.className())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (name == controls::PictureBox::staticMetaObject.className())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;

@@ -10,8 +10,10 @@ option(ROTELIA_REQUIRE_ALL_TESTS
 # platform), wayland (under a headless weston), desktop (the real program on an X server with a
 # window manager), orca (a lesson through Orca itself), windows (Qt's Windows platform and the
 # Windows packages, under Wine), source (checks of the source files), build (configures and
-# builds), package (the Debian package and the install script), pages (the printed pages).
-set(ROTELIA_TEST_LABELS unit gui wayland desktop orca windows source build package pages)
+# builds), package (the Debian package and the install script), pages (the printed pages),
+# spreadsheet (the program's files opened by a real spreadsheet).
+set(ROTELIA_TEST_LABELS unit gui wayland desktop orca windows source build package pages
+  spreadsheet)
 
 # Says that the tests named cannot run, and why: a warning that leaves them out, or, with
 # ROTELIA_REQUIRE_ALL_TESTS, an error.

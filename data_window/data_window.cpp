@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -173,13 +174,16 @@ void DataWindow::addKeys()
     add(QKeySequence(Qt::Key_Escape), [this] { close(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
     add(QKeySequence::Copy, [this] { copyRows(); });
-    // The table would copy the one cell with the focus; here Ctrl+C copies rows.
+    // The table would copy the one cell with the focus; here Ctrl+C copies rows. The filter also
+    // sees the table take the focus.
     m_table->installEventFilter(this);
     add(QKeySequence::Save, [this] { saveData(); });
 }
 
 bool DataWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_table && event->type() == QEvent::FocusIn)
+        tableFocused(static_cast<QFocusEvent *>(event)->reason());
     if (watched == m_table
         && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
@@ -294,13 +298,38 @@ void DataWindow::cursorMoved(int row)
     const QString text = cursorText(row);
     m_cursor->setProperty("valueText", text);
     m_cursorValue->setText(text);
-    m_selectingForCursor = true;
-    m_table->selectRow(row);
-    m_selectingForCursor = false;
+    markRow(row);
     m_rowsChosen = false;
     const double time = m_record.row(row).time;
     m_angles->setMarker(time);
     m_velocities->setMarker(time);
+}
+
+// Qt 6.4's table tells a reader of every move of its current cell as a move of the focus, also
+// while another control has the focus, and Orca follows it there: the cursor would be left
+// unheard after its first step. So the row is selected without making it current, and becomes
+// current when the table takes the focus from the keyboard.
+void DataWindow::markRow(int row)
+{
+    const QModelIndex index = m_model->index(row, 0);
+    m_selectingForCursor = true;
+    m_table->selectionModel()->select(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_selectingForCursor = false;
+    m_table->scrollTo(index);
+}
+
+void DataWindow::tableFocused(Qt::FocusReason reason)
+{
+    const QModelIndexList marked = m_table->selectionModel()->selectedRows();
+    if (reason == Qt::MouseFocusReason || marked.size() != 1)
+        return;
+    const QModelIndex current = m_table->currentIndex();
+    if (current.row() == marked.first().row())
+        return;
+    const int column = current.isValid() ? current.column() : 0;
+    m_table->selectionModel()->setCurrentIndex(
+        m_model->index(marked.first().row(), column), QItemSelectionModel::NoUpdate);
 }
 
 // What a reader hears of each graph: what it shows, where it ends, which body grows faster.

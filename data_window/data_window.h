@@ -52,6 +52,10 @@ private:
     /// the axes from the run's final time and the values the model gives there
     void setAxes();
     void cursorMoved(int row);
+    /// selects the row the cursor marks, and shows it
+    void markRow(int row);
+    /// makes the row the cursor marks the current one, where the keyboard brings the focus
+    void tableFocused(Qt::FocusReason reason);
     void describeGraphs();
 
     const run_data::RunRecord &m_record;

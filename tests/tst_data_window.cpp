@@ -44,6 +44,8 @@ private slots:
     void closesWithEscCtrlWAndItsBoxEndingNothing_data();
     void closesWithEscCtrlWAndItsBoxEndingNothing();
     void cursorReadsTheRunAtOneTime();
+    void cursorKeepsTheFocusForAReader();
+    void aReaderMeetsItAsAWindow();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
     void saveDataThroughTheFileDialog_data();
@@ -312,6 +314,47 @@ void tst_DataWindow::cursorReadsTheRunAtOneTime()
         = m_window->findChild<plot::Graph *>("AngleGraph")->accessibleDescription();
     QVERIFY2(angles.contains(QString::fromUtf8("cuerpo 1: 55,00°")), qPrintable(angles));
     QVERIFY2(angles.contains(QString::fromUtf8("más rápido el cuerpo 1")), qPrintable(angles));
+}
+
+// A reader is told every move of the table's current cell as a move of the focus, and follows
+// it: the cursor, moved by keys, marks its row in the table without making it current, or the
+// reader would leave the cursor after its first step (tests/desktop/test_orca_data_window.py
+// hears it through Orca). The row is the current one once the keyboard brings the focus back.
+void tst_DataWindow::cursorKeepsTheFocusForAReader()
+{
+    openWithKeys();
+    run(10);
+    auto *cursor = m_window->findChild<controls::ScrollBar *>("TimeCursor");
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QModelIndex before = table()->currentIndex();
+    cursor->setFocus(Qt::TabFocusReason);
+    QSignalSpy currentMoves(table()->selectionModel(), &QItemSelectionModel::currentChanged);
+    for (int n = 0; n < 3; ++n)
+        QTest::keyClick(cursor, Qt::Key_Right);
+    QCOMPARE(cursor->value(), 3);
+    QCOMPARE(table()->selectionModel()->selectedRows().first().row(), 3);
+    QCOMPARE(currentMoves.count(), 0);
+    QCOMPARE(table()->currentIndex(), before);
+    QCOMPARE(cursor->hasFocus(), true);
+    table()->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(table()->currentIndex().row(), 3);
+    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+    // The student's own move from there is from that row.
+    QTest::keyClick(table(), Qt::Key_Down);
+    QCOMPARE(table()->currentIndex().row(), 4);
+}
+
+// Named by its caption and described by what it is for, as the program's other windows are.
+void tst_DataWindow::aReaderMeetsItAsAWindow()
+{
+    openWithKeys();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Datos de la corrida"));
+    QCOMPARE(window->text(QAccessible::Description),
+        QString::fromUtf8("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this->table());
+    QCOMPARE(table->parent()->object(), m_window);
 }
 
 void tst_DataWindow::copyPutsTheTableOnTheClipboard()

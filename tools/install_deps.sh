@@ -15,14 +15,15 @@ case "${1:-run}" in
   # package, lintian holds it to Debian's policy and appstream's appstreamcli validates the
   # metainfo it gives software centres;
   # weston and Qt's Wayland platform run the GUI tests on Wayland; Xvfb, openbox, xdotool and
-  # Debian's Python with Pillow drive the real program on an X desktop; D-Bus, the
-  # accessibility bus and its Python client talk to the program as a screen reader does; Orca
-  # speaks it through speech-dispatcher and espeak-ng in a Spanish session (locales); Chromium
-  # prints the printable pages to PDF, and poppler's tools read the PDF back.
+  # Debian's Python with Pillow drive the real program on an X desktop, and xclip reads its
+  # clipboard back; D-Bus, the accessibility bus and its Python client talk to the program as
+  # a screen reader does; Orca speaks it through speech-dispatcher and espeak-ng in a Spanish
+  # session (locales); Chromium prints the printable pages to PDF, and poppler's tools read the
+  # PDF back; LibreOffice Calc, without its windows, opens the CSV files the program saves.
   test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
-      lintian appstream weston xvfb xauth openbox x11-utils xdotool python3 python3-pil dbus
+      lintian appstream weston xvfb xauth openbox x11-utils xdotool xclip python3 python3-pil dbus
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher espeak-ng locales
-      chromium poppler-utils)
+      chromium poppler-utils libreoffice-calc-nogui)
     locales=(es_ES.UTF-8) ;;
   # The Windows build (tools/windows.sh): mingw-w64's POSIX-thread compilers (C for the test
   # launcher, C++ for the rest) and the build machine's own Qt tools; Wine, a virtual X server

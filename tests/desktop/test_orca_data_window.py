@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+"""The data window through a real screen reader: Debian's Orca, speaking through
+speech-dispatcher in a Spanish session, while the student sets a few sliders by keys, runs the
+simulation to its end and opens "Datos de la corrida" with Ctrl+D. What reaches the synthesiser
+is checked against the model's values (tests/run_model.py): the window and its table with every
+row, a column header with its cell, a row read cell by cell, each graph's end, and the time
+cursor's value text, at each Right arrow, as the screen shows it. The transcript, key by key, is
+printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the speech log.
+Usage: test_orca_data_window.py PROGRAM (inside tools/with_accessibility_bus.sh)"""
+
+import math
+import os
+import sys
+
+from desktop import Program, active_window, check, close, run, session
+from lesson import Lesson, joined
+from reader import children, on_bus, shown_frame, wait_for
+from speech import SpeakingDesktop
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import run_model  # noqa: E402
+
+LOCALE = "es_ES.UTF-8"
+DATA_WINDOW = "Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"
+# What Orca 43 says of a table, a column header and a scroll bar, in Spanish.
+TABLE_SIZE = "tabla con {rows} filas {columns} columnas"
+COLUMN_HEADER = "cabecera de la columna"
+SCROLL_BAR = "barra de desplazamiento"
+
+# Set by keys: Page Down once on the final time, twice on angle 1, five times on velocity 1
+# and twice on acceleration 2.
+SETTINGS = run_model.Settings(angle1=10, velocity1=25, acceleration2=4, final_time=20)
+# What each slider's readout shows after each of those keys.
+SLIDER_STEPS = [("Tiempo Final", 0, ["20"]), ("angle 1", 1, ["5", "10"]),
+                ("velocity 1", 1, ["0,5", "1", "1,5", "2", "2,5"]),
+                ("acceleration 2", 4, ["0,02", "0,04"])]
+CURSOR_STEPS = 3
+
+
+def general_form(value):
+    """The shortest text that gives the number back, with a decimal comma: "1", "19,9"."""
+    text = repr(float(value))
+    return (text[:-2] if text.endswith(".0") else text).replace(".", ",")
+
+
+def cursor_text(row):
+    """What the time cursor tells at that row of the table, in the Spanish forms."""
+    time = general_form(math.floor(row[0] * 10 + 0.5) / 10)
+    _, a1, v1, a2, v2 = run_model.shown_row(row)
+    return (f"t = {time}: ángulo 1 = {a1}°, velocidad angular 1 = {v1} °/u; ángulo 2 = {a2}°, "
+            f"velocidad angular 2 = {v2} °/u")
+
+
+def main(program):
+    env = session(LOCALE)
+    rows = run_model.rows(SETTINGS)
+    header = run_model.HEADERS[1]
+    # What the synthesiser is given for each text the screen shows, asked of speech-dispatcher
+    # before Orca starts.
+    shown = ([value for _, _, values in SLIDER_STEPS for value in values]
+             + [header] + run_model.shown_row(rows[1])
+             + [cursor_text(row) for row in rows[:CURSOR_STEPS + 1]])
+    debug = bool(os.environ.get("ROTELIA_ORCA_DEBUG"))
+    with SpeakingDesktop(env, debug, shown, "es") as desktop, \
+            Program(program, env=env) as started:
+        simulation = active_window(started, "simulation", "the start")
+        lesson = Lesson(desktop, started, "es")
+        try:
+            lesson_through(lesson, started, rows)
+        finally:
+            print(f"What Orca said, key by key ({LOCALE}):")
+            lesson.print_transcript()
+        close(simulation, started)
+        status, _ = started.end(timeout=10)
+        lesson.expect(status == 0, f"the program ended with {status}")
+        check(not lesson.failures, "\n  ".join([f"{len(lesson.failures)} checks failed:"]
+                                                + lesson.failures))
+    print(f"PASS: the data window through Orca in {LOCALE}")
+    return 0
+
+
+def cursor_value_shown(started):
+    """The text of the label beside the time cursor, as the bus has it."""
+    window = shown_frame(on_bus(started), DATA_WINDOW)
+    for child in children(window):
+        if child.getRoleName() == "label" and child.name.startswith("t = "):
+            return child.name
+    return None
+
+
+def lesson_through(lesson, started, rows):
+    expect = lesson.expect
+    references = lesson.desktop.references
+    opening = lesson.listen(lambda t: SCROLL_BAR in t, timeout=30)
+    lesson.transcript.append(("(start)", "the simulation window opens", opening))
+
+    # A few sliders by keys; the focus starts on angle 1, and the final time is last in the
+    # keyboard order.
+    moves = {"Tiempo Final": ["shift+Tab"], "angle 1": ["Tab"], "velocity 1": ["Tab"],
+             "acceleration 2": ["Tab"] * 4}
+    for slider, _, values in SLIDER_STEPS:
+        for key in moves[slider]:
+            lesson.press(key, f"to {slider}")
+        for value in values:
+            heard = lesson.press("Next", f"{slider} a large change")
+            said = heard[-1].text if heard else ""
+            expect(said == references[value],
+                   f"Page Down on {slider}: heard {said!r}, the readout shows {value!r}")
+    lesson.press("Tab", "to Iniciar Movimiento")
+    lesson.press("space", "start a run", until=lambda t: "Detener" in t)
+    lesson.wait("the run ends by itself", lambda t: "Iniciar Movimiento" in t, timeout=40)
+
+    # The window, and its table with the focus, every row of the run in it.
+    heard = lesson.press("ctrl+d", "open the data window", until=lambda t: "filas" in t,
+                         timeout=10)
+    said = joined(heard)
+    size = TABLE_SIZE.format(rows=len(rows), columns=len(run_model.HEADERS))
+    expect("Datos de la corrida" in said and "marco" in said and "Tabla de la corrida" in said
+           and size in said, f"Ctrl+D: {said!r}, not the window and a table of {size!r}")
+
+    # A step down: the next row, cell by cell; then a step right: the column's header, then
+    # its cell in that row.
+    heard = lesson.press("Down", "to the next row")
+    cells = [u.text.rstrip(".") for u in heard]
+    expected = [references[value] for value in run_model.shown_row(rows[1])]
+    expect(cells == expected, f"Down in the table: heard {cells}, the row is {expected}")
+    heard = lesson.press("Right", "to the next column")
+    said = joined(heard)
+    header = run_model.HEADERS[1]
+    cell = references[run_model.shown_row(rows[1])[1]]
+    expect(references[header] in said and COLUMN_HEADER in said
+           and said.rstrip(".").endswith(cell),
+           f"Right in the table: {said!r}, not the header {header!r} and the cell {cell!r}")
+
+    # Each graph tells where its curves end, as the table's last row shows it.
+    last = run_model.shown_row(rows[-1])
+    for graph, ends in (("Gráfico del ángulo", last[1]),
+                        ("Gráfico de la velocidad angular", last[2])):
+        said = joined(lesson.press("Tab", f"to the graph {graph}"))
+        expect(graph in said and f"cuerpo 1 dos puntos: {ends}" in said
+               and "Crece más rápido el cuerpo 1." in said,
+               f"Tab to {graph}: {said!r}, not its end at {ends}")
+
+    # The time cursor at the first row, then a row at each Right arrow: its value text as the
+    # label beside it shows it, and nothing of the table, which marks the same row.
+    said = joined(lesson.press("Tab", "to the time cursor"))
+    expect("Cursor de tiempo" in said and SCROLL_BAR in said
+           and references[cursor_text(rows[0])] in said, f"Tab to the time cursor: {said!r}")
+    for row in range(1, CURSOR_STEPS + 1):
+        heard = lesson.press("Right", f"the cursor to row {row}")
+        text = cursor_text(rows[row])
+        try:
+            wait_for(lambda: cursor_value_shown(started) == text, f"the label to show {text!r}")
+        except AssertionError as failure:
+            expect(False, f"{failure}; it shows {cursor_value_shown(started)!r}")
+        said = heard[-1].text if heard else ""
+        expect(said == references[text],
+               f"Right on the cursor to row {row}: heard {said!r}, the screen shows {text!r}")
+        expect("Tabla de la corrida" not in joined(heard),
+               f"Right on the cursor to row {row}: the reader went to the table: "
+               f"{joined(heard)!r}")
+
+    # Esc closes the window; the simulation window has the keyboard again.
+    lesson.press("Escape", "close the data window",
+                 until=lambda t: "Ventana de simulación" in t or "Iniciar" in t)
+    try:
+        active_window(started, "simulation", "Esc in the data window")
+    except AssertionError as failure:
+        expect(False, str(failure))
+
+
+if __name__ == "__main__":
+    run(main)
