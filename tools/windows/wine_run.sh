@@ -63,9 +63,19 @@ if grep -q -a -F Qt6Test.dll "$program" && [[ " $* " != *" -o "* ]]; then
   set -- "$@" -o "$(windows_path "$output"),txt"
 fi
 
-status=0
-wine "$ROTELIA_WINE_LAUNCHER" "$(windows_path "$environment")" "$(windows_path "$program")" "$@" \
-  || status=$?
+run_program() {
+  status=0
+  wine "$ROTELIA_WINE_LAUNCHER" "$(windows_path "$environment")" "$(windows_path "$program")" \
+    "$@" || status=$?
+}
+run_program "$@"
+# A QtTest program writes its first line as it starts. Wine was seen, now and then on a busy
+# machine, to fail to start one at all (status 1 at once, error 1359); that program is started
+# once more. One that wrote anything is never run again.
+if [ -n "$output" ] && [ ! -f "$output" ]; then
+  echo "wine_run.sh: $(basename "$program") did not start (status $status); starting it again" >&2
+  run_program "$@"
+fi
 if [ -n "$output" ]; then
   if [ -f "$output" ]; then
     cat "$output"
