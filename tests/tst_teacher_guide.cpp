@@ -745,7 +745,10 @@ void tst_TeacherGuide::sliderTableIsTheProgramsRanges()
             {"Aceleración Angular", accelerationSlider}, {"Tiempo Final", finalTimeSlider}};
     QCOMPARE(table.rows.size(), qsizetype(std::size(captions)));
     const QLocale form(QStringLiteral("es_ES"));
-    for (const auto &[caption, slider] : captions) {
+    for (const auto &entry : captions) {
+        // Named apart: a lambda may not take a structured binding with clang 14.
+        const char *caption = entry.first;
+        const Slider &slider = entry.second;
         const auto row
             = std::find_if(table.rows.begin(), table.rows.end(), [&](const QStringList &cells) {
                   return cells[0].contains(QString::fromUtf8(caption));
