@@ -8,7 +8,10 @@ source "$(dirname "$0")/xvfb.sh"
 size=$1
 shift
 start_xvfb "$size"
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+# The server is waited for until it has gone, display and socket with it: a test started right
+# after this one was once seen to take the same display while the old server was going, and its
+# window manager to lose it at once.
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
 status=0
 "$@" || status=$?
 exit "$status"
