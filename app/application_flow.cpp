@@ -5,7 +5,7 @@
 #include "run_data/run_record.h"
 #include "simulation_window/form2.h"
 #include "title_window/form1.h"
-#include "window/top_level_window.h"
+#include "window/form_window.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -158,11 +158,11 @@ bool ApplicationFlow::fitsOnScreen(int zoomPercent) const
     if (!screen)
         return false;
     const QSize free = screen->availableGeometry().size();
-    const QList<Entry> all = windows();
-    return std::all_of(all.begin(), all.end(), [&](const Entry &entry) {
-        if (entry.role != Role::Main)
-            return true;
-        const QSize outer = entry.window->outerSizeAt(zoomPercent);
-        return outer.width() <= free.width() && outer.height() <= free.height();
-    });
+    for (const window::FormWindow *main : {static_cast<window::FormWindow *>(m_form1.get()),
+             static_cast<window::FormWindow *>(m_form2.get())}) {
+        const QSize outer = main->outerSizeAt(zoomPercent);
+        if (outer.width() > free.width() || outer.height() > free.height())
+            return false;
+    }
+    return true;
 }

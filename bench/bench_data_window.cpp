@@ -1,7 +1,6 @@
 // What the data window costs: how long it takes to open, a tick's work with it open through the
 // longest run (every slider at its maximum, final time 1000), the pace of real ticks while it
 // draws, and the memory it and the run's data take.
-#include "app/application_flow.h"
 #include "data_window/data_window.h"
 #include "program_runs.h"
 #include "resident_memory.h"
@@ -11,13 +10,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     ApplicationFlow flow;
-    flow.start();
-    Form2 *form = flow.simulationWindow();
-    if (!QTest::qWaitForWindowExposed(form))
+    Form2 *form = startedAtTheLongestRun(flow);
+    if (!form)
         return 1;
-    everySliderAtItsMaximum(form);
     const double before = residentMiB();
 
     QElapsedTimer opening;

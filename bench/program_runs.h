@@ -3,6 +3,7 @@
 // What the benchmarks do with the program as a student would: every slider to its maximum, a
 // run whose ticks the benchmark delivers one by one, and a real run of final time 10 paced by
 // the timer.
+#include "app/application_flow.h"
 #include "bench_stats.h"
 #include "child_control.h"
 #include "controls/interval_timer.h"
@@ -25,6 +26,19 @@ inline void everySliderAtItsMaximum(Form2 *form)
         bar->setFocus();
         QTest::keyClick(bar, Qt::Key_End);
     }
+}
+
+/// the program started as main() starts it, its simulation window on the screen with every
+/// slider at its maximum; null where the window never shows
+inline Form2 *startedAtTheLongestRun(ApplicationFlow &flow)
+{
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    flow.start();
+    Form2 *form = flow.simulationWindow();
+    if (!QTest::qWaitForWindowExposed(form))
+        return nullptr;
+    everySliderAtItsMaximum(form);
+    return form;
 }
 
 /// microseconds each tick of the longest run takes, the last one (which ends the run) left out.

@@ -36,12 +36,20 @@
 #include <cmath>
 
 using model::Body;
+using run_data::Column;
 
 namespace {
 
-QString number(double value, int decimals)
+/// the sample's value in the column, as the table writes it
+QString shown(const run_data::Sample &sample, run_data::Column column)
 {
-    return display::fixedForm(value, decimals, QLocale());
+    return run_data::shownValue(sample, column, QLocale());
+}
+
+/// the sample's time as a student says it: "4", "9,9"
+QString spokenTime(const run_data::Sample &sample)
+{
+    return display::generalForm(std::round(sample.time * 10) / 10);
 }
 
 const QString waiting = QString::fromUtf8(
@@ -287,8 +295,8 @@ QString DataWindow::cursorText(int row) const
     const run_data::Sample &s = m_record.row(row);
     return QString::fromUtf8("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = "
                              "%4°, velocidad angular 2 = %5 °/u")
-        .arg(display::generalForm(std::round(s.time * 10) / 10), number(s.angle1, 2),
-            number(s.velocity1, 2), number(s.angle2, 2), number(s.velocity2, 2));
+        .arg(spokenTime(s), shown(s, Column::Angle1), shown(s, Column::Velocity1),
+            shown(s, Column::Angle2), shown(s, Column::Velocity2));
 }
 
 void DataWindow::cursorMoved(int row)
@@ -342,16 +350,16 @@ void DataWindow::describeGraphs()
         return one > two ? QStringLiteral("Crece más rápido el cuerpo 1.")
                          : QStringLiteral("Crece más rápido el cuerpo 2.");
     };
-    const QString time = display::generalForm(std::round(last.time * 10) / 10);
+    const QString time = spokenTime(last);
     m_angles->setAccessibleDescription(
         QString::fromUtf8("Ángulo de los dos cuerpos frente al tiempo, hasta t = %1. Al final, "
                           "cuerpo 1: %2°, cuerpo 2: %3°. %4")
-            .arg(time, number(last.angle1, 2), number(last.angle2, 2),
+            .arg(time, shown(last, Column::Angle1), shown(last, Column::Angle2),
                 faster(last.angle1, last.angle2)));
     m_velocities->setAccessibleDescription(
         QString::fromUtf8("Velocidad angular de los dos cuerpos frente al tiempo, hasta t = %1. "
                           "Al final, cuerpo 1: %2 °/u, cuerpo 2: %3 °/u. %4")
-            .arg(time, number(last.velocity1, 2), number(last.velocity2, 2),
+            .arg(time, shown(last, Column::Velocity1), shown(last, Column::Velocity2),
                 faster(last.velocity1, last.velocity2)));
 }
 

@@ -25,7 +25,7 @@ public:
     float outerHeightTwips() const;
 
     /// pixels; the window with the reference frame at the given zoom, to see whether it fits
-    QSize outerSizeAt(int zoomPercent) const override;
+    QSize outerSizeAt(int zoomPercent) const;
 
     /// the order in which a screen reader goes through the window's controls; by default the
     /// order they were made in

@@ -53,13 +53,6 @@ void TopLevelWindow::showAsOnlyWindow()
     activateWindow();
 }
 
-QSize TopLevelWindow::outerSizeAt(int zoomPercent) const
-{
-    const double scale = double(zoomPercent) / m_laidOutAtZoom;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    return QSize(qRound(width() * scale), qRound(height() * scale)) + frame;
-}
-
 // To the right of the neighbour where the screen has room, else to its left, else against the
 // side of the screen with more room: covering as little of it as can be.
 void TopLevelWindow::showBeside(const QWidget *neighbour)

@@ -30,10 +30,6 @@ public:
     /// screen; a step and its opposite leave it where it was
     void applyZoom();
 
-    /// pixels; about how large the window with its frame would be at the given zoom, to see
-    /// whether it fits on the screen: by default its size now, grown or shrunk with the zoom
-    virtual QSize outerSizeAt(int zoomPercent) const;
-
     /// shows the window beside the other, where the screen has room, the first time; where it
     /// was left afterwards. It does not take the input from the window it keeps company.
     void showBeside(const QWidget *neighbour);
