@@ -203,12 +203,22 @@ bool DataWindow::eventFilter(QObject *watched, QEvent *event)
     return TopLevelWindow::eventFilter(watched, event);
 }
 
-// The text follows the zoom as the other windows' does, from the desktop's own size.
+// The text follows the zoom as the other windows' does, from the desktop's own size. A control
+// the desktop gives a font of its kind's own (a table's headers, on some desktops) keeps it
+// whatever its window's font, so it is zoomed from that.
 QSize DataWindow::layOutAtZoom()
 {
+    const double scale = reference_frame::zoomPercent() / 100.0;
     QFont zoomed = font();
-    zoomed.setPointSizeF(m_basePoints * reference_frame::zoomPercent() / 100.0);
+    zoomed.setPointSizeF(m_basePoints * scale);
     setFont(zoomed);
+    for (QWidget *control : findChildren<QWidget *>()) {
+        QFont own = QApplication::font(control);
+        if (own == QApplication::font() || own.pointSizeF() <= 0)
+            continue;
+        own.setPointSizeF(own.pointSizeF() * scale);
+        control->setFont(own);
+    }
     const QSize wanted = TopLevelWindow::layOutAtZoom();
     // Never larger than the screen: the table and the graphs give up room first.
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
