@@ -1,6 +1,7 @@
 #include "accessibility/accessibility.h"
 
 #include "caption_accessible.h"
+#include "picture_accessible.h"
 #include "readout_accessible.h"
 #include "slider_accessible.h"
 #include "window_accessible.h"
@@ -28,7 +29,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (name == window::TopLevelWindow::staticMetaObject.className())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (name == controls::PictureBox::staticMetaObject.className())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new PictureAccessible(static_cast<controls::PictureBox *>(object));
     return nullptr;
 }
 

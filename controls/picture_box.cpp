@@ -4,6 +4,7 @@
 #include "reference_frame/twips.h"
 #include "reference_frame/zoom.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace controls {
@@ -44,6 +45,18 @@ void PictureBox::setTop(float twips)
 {
     m_top = twips;
     move(x(), reference_frame::pixelsFromTwips(m_top));
+}
+
+QString PictureBox::description() const
+{
+    return m_describer ? m_describer() : accessibleDescription();
+}
+
+void PictureBox::tellDescription(const QString &text)
+{
+    // Whatever tells a reader listens where the picture's accessible interface is made.
+    QAccessible::queryAccessibleInterface(this);
+    emit descriptionTold(text);
 }
 
 // At a ratio between two pictures (1.25, 1.5) the denser one is scaled down smoothly; at 1

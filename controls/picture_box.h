@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace controls {
 
 // A borderless box the size of its picture that can be moved by setting Left and then Top.
@@ -33,6 +35,17 @@ public:
         return m_picture.at(devicePixelRatio);
     }
 
+    /// what a screen reader is told the picture shows, made afresh whenever it asks; a picture
+    /// whose content moves, such as a ball, says where it is now
+    void setDescriber(std::function<QString()> describer) { m_describer = std::move(describer); }
+    /// the describer's text, or the accessible description where there is no describer
+    QString description() const;
+    /// tells a screen reader, at once, the text as what the picture now shows
+    void tellDescription(const QString &text);
+
+signals:
+    void descriptionTold(const QString &text);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +58,7 @@ private:
     look::DensePicture m_picture;
     float m_left = 0;
     float m_top = 0;
+    std::function<QString()> m_describer;
 };
 
 } // namespace controls

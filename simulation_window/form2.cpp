@@ -1,5 +1,7 @@
 #include "simulation_window/form2.h"
 
+#include "ball_voice.h"
+
 #include "assets/pictures.h"
 #include "controls/interval_timer.h"
 #include "controls/picture_box.h"
@@ -28,6 +30,7 @@ Form2::Form2(std::function<float()> referenceLength)
     createControls();
     m_run = new run::Run([this](model::Body body) { return settingsOf(body); },
         [this] { return HScroll7->value(); }, this);
+    giveTheBallsAVoice();
     setFocusOrder();
     connectHandlers();
     addDataKey();
@@ -52,6 +55,12 @@ void Form2::connectHandlers()
     connect(m_run, &run::Run::started, this, &Form2::runStarted);
     connect(m_run, &run::Run::ticked, this, &Form2::showTick);
     connect(m_run, &run::Run::ended, this, &Form2::runEnded);
+}
+
+void Form2::giveTheBallsAVoice()
+{
+    for (BodyControls *body : {&m_body1, &m_body2})
+        body->voice = new BallVoice(body->ball, body->body, *m_run);
 }
 
 // Ctrl+D opens the run's data, from wherever the focus is in the window.
@@ -198,6 +207,7 @@ void Form2::showAngle(const BodyControls &body)
 {
     body.angleReadout->showValue(display::integerForm(body.angle->value()));
     placeBall(body, model::sliderAngle(body.angle->value()));
+    body.voice->standsAt(body.angle->value());
 }
 
 void Form2::showVelocity(const BodyControls &body)
@@ -220,6 +230,7 @@ void Form2::placeBall(const BodyControls &body, double theta)
 void Form2::placeAtRest(const BodyControls &body)
 {
     moveBall(body, model::restPlace(body.body, m_referenceLength()));
+    body.voice->standsAt(0);
 }
 
 void Form2::moveBall(const BodyControls &body, model::BallPlace place)

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class BallVoice;
+
 namespace model {
 enum class Body;
 struct BallPlace;
@@ -50,9 +52,12 @@ private:
         controls::Readout *accelerationReadout;
         controls::Readout *displacementReadout;
         controls::PictureBox *ball;
+        /// what a screen reader is told of where the ball is
+        BallVoice *voice;
     };
 
     void createControls();
+    void giveTheBallsAVoice();
     void setFocusOrder();
     void connectHandlers();
     void addDataKey();

@@ -120,10 +120,10 @@ void Form2::createControls()
         HScroll7, Label14, Label19, Label20, Label15, Label17, Label16, Label18, Command1, Command2,
         Command3, Pelota1, Pelota2});
 
-    m_body1 = {
-        model::Body::One, HScroll1, HScroll2, HScroll3, Label8, Label9, Label10, Label17, Pelota1};
+    m_body1 = {model::Body::One, HScroll1, HScroll2, HScroll3, Label8, Label9, Label10, Label17,
+        Pelota1, nullptr};
     m_body2 = {model::Body::Two, HScroll4, HScroll5, HScroll6, Label11, Label12, Label13, Label18,
-        Pelota2};
+        Pelota2, nullptr};
 }
 
 void Form2::setFocusOrder()

@@ -1,0 +1,191 @@
+#!/usr/bin/python3
+"""Where the balls are, through a real screen reader: Debian's Orca, speaking through
+speech-dispatcher in a Spanish session, while the student drives the program by keys. What
+reaches the synthesiser is checked: a ball Tabbed to during a run, and Space on it, tell a place
+(the hour on a clock, the angle within the turn, the turns) that agrees with the model's between
+the key and the speech, as the run's readout gives it; at the fastest settings a focused ball
+speaks no more than once every 2 seconds; the results of a run that ends by itself are heard
+once with the focus on a ball, on "Regresar" and on a slider. The transcript, key by key, is
+printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the speech
+log.
+Usage: test_orca_balls.py PROGRAM (inside tools/with_accessibility_bus.sh)"""
+
+import re
+import sys
+import time
+
+from desktop import Program, check, run, session
+from lesson import Lesson, joined
+from reader import find, simulation_frame, text_of
+from speech import SpeakingDesktop
+
+LOCALE = "es_ES.UTF-8"
+PLACE = re.compile(r"(?:a las? (\d+)|entre las? (\d+) y las? (\d+)), (\d+) grados?, "
+                   r"(\d+) vueltas?")
+# The place a ball going on tells again, short: the hour and the turns.
+PLACE_AGAIN = re.compile(r"^(?:a las? \d+|entre las? \d+ y las? \d+), (\d+) vueltas?$")
+RESULTS = "Tiempo de Simulación"
+
+
+def places(heard):
+    """Each place heard: (hour or the hours it is between, degrees, turns)."""
+    found = []
+    for utterance in heard:
+        for match in PLACE.finditer(utterance.text):
+            at, before, after, degrees, turns = match.groups()
+            hours = (int(at),) if at else (int(before), int(after))
+            found.append((hours, int(degrees), int(turns), utterance.when))
+    return found
+
+
+def clock_hours(degrees):
+    """The hour, or the two hours, a clock's hand points at for an angle: 0 at 3 o'clock,
+    growing counter-clockwise."""
+    if degrees % 30 == 0:
+        return ((3 - degrees // 30 - 1) % 12 + 1,)
+    before = (3 - degrees // 30 - 2) % 12 + 1
+    return (before, before % 12 + 1)
+
+
+def displacement(started, body):
+    """The body's accumulated displacement as its readout shows it now, in degrees."""
+    readout = find(simulation_frame(started), "text", f"Desplazamiento Angular Final {body}")
+    return int(text_of(readout).strip().replace(".", "") or 0)
+
+
+def main(program):
+    env = session(LOCALE)
+    with SpeakingDesktop(env, False, (), "es") as desktop, \
+            Program(program, env=env) as started:
+        started.shown_window()
+        lesson = Lesson(desktop, started, "es")
+        try:
+            lesson_through(lesson, started)
+        finally:
+            print(f"What Orca said, key by key ({LOCALE}):")
+            lesson.print_transcript()
+        check(not lesson.failures, "\n  ".join([f"{len(lesson.failures)} checks failed:"]
+                                                + lesson.failures))
+    print("PASS: the balls' places and a run's results through Orca")
+    return 0
+
+
+def agrees(lesson, heard, started, before, what, start=0):
+    """The one place heard agrees with the model's: its hour with its angle, and the angle and
+    turns with the displacement shown between the key (before) and now."""
+    after = displacement(started, 1)
+    found = places(heard)
+    lesson.expect(len(found) == 1, f"{what}: {len(found)} places heard in {joined(heard)!r}")
+    if not found:
+        return
+    hours, degrees, turns, _ = found[0]
+    lesson.expect(hours == clock_hours(degrees),
+                  f"{what}: {hours} is not where {degrees} degrees are on a clock")
+    told = start + 360 * turns + degrees
+    # The readout is rounded to a whole degree, as the place is.
+    lesson.expect(before - 1 <= told <= after + 1,
+                  f"{what}: the place heard ({degrees} degrees, {turns} turns) is not between "
+                  f"the displacements shown before the key ({before}) and after ({after})")
+
+
+def lesson_through(lesson, started):
+    expect = lesson.expect
+    press = lesson.press
+    lesson.listen(lambda t: "barra de desplazamiento" in t, timeout=30)
+
+    # A run of 100 time units (about 10 s), body 1 at 2 degrees a time unit.
+    press("shift+Tab", "to Tiempo Final")
+    for _ in range(5):
+        press("Next", "a large change")
+    press("Tab", "to angle 1")
+    press("Tab", "to velocity 1")
+    for _ in range(4):
+        press("Next", "a large change")
+    for what in ("acceleration 1", "angle 2", "velocity 2", "acceleration 2", "Start"):
+        press("Tab", f"to {what}")
+    press("space", "start a run", until=lambda t: "Detener" in t)
+    press("Tab", "to Regresar")
+    before = displacement(started, 1)
+    heard = press("Tab", "to ball 1", until=lambda t: "Pelota 1" in t)
+    expect(any(u.text.startswith("Pelota 1") for u in heard), f"Tab to ball 1: {joined(heard)!r}")
+    agrees(lesson, heard, started, before, "Tab to ball 1 during a run")
+    expect("gira en sentido antihorario a velocidad constante" in joined(heard),
+           f"Tab to ball 1: how it moves, in {joined(heard)!r}")
+    time.sleep(1)
+    before = displacement(started, 1)
+    heard = press("space", "where is ball 1", until=lambda t: PLACE.search(t))
+    agrees(lesson, heard, started, before, "Space on ball 1")
+    # Orca's "where am I" (the keypad's Enter) asks the ball again: the place it has now.
+    time.sleep(1)
+    before = displacement(started, 1)
+    heard = press("KP_Enter", "where am I, on ball 1", until=lambda t: PLACE.search(t))
+    agrees(lesson, heard, started, before, "where am I on ball 1")
+    end = lesson.wait("the run ends by itself, the focus on ball 1",
+                      lambda t: RESULTS in t, timeout=20)
+    expect(joined(end).count(RESULTS) == 1 and "Desplazamiento Angular Final 1 200" in joined(end),
+           f"the end of the run on ball 1: {joined(end)!r}")
+    heard = press("space", "where is ball 1 now", until=lambda t: PLACE.search(t))
+    agrees(lesson, heard, started, 200, "Space on ball 1 after the run")
+
+    # Every slider of body 1 and the final time at their ends: about three turns a second by
+    # the end of a run of 1000 time units. The focused ball is heard at most once in 2 s.
+    press("shift+Tab", "to Regresar")
+    press("shift+Tab", "to Start")
+    for what in ("acceleration 2", "velocity 2", "angle 2", "acceleration 1"):
+        press("shift+Tab", f"to {what}")
+    press("End", "acceleration 1 to its end")
+    press("shift+Tab", "to velocity 1")
+    press("End", "velocity 1 to its end")
+    press("shift+Tab", "to angle 1")
+    press("End", "angle 1 to its end")
+    press("shift+Tab", "to Tiempo Final")
+    press("End", "the final time to its end")
+    for what in ("angle 1", "velocity 1", "acceleration 1", "angle 2", "velocity 2",
+                 "acceleration 2", "Start"):
+        press("Tab", f"to {what}")
+    press("space", "start the fastest run", until=lambda t: "Detener" in t)
+    press("Tab", "to Regresar")
+    press("Tab", "to ball 1", until=lambda t: "Pelota 1" in t)
+    listened = 16
+    during = lesson.wait("ball 1 goes on, faster and faster", lambda t: False, timeout=listened)
+    told = [u for u in during if PLACE_AGAIN.match(u.text.rstrip("."))]
+    expect(len(told) == len(during), f"the fastest run: not a place in {joined(during)!r}")
+    expect(len(told) <= listened / 2 + 1,
+           f"the fastest run: {len(told)} places in {listened} s: {joined(during)!r}")
+    expect(len(told) >= 3, f"the fastest run: only {len(told)} places in {listened} s")
+    gaps = [round(b.when - a.when, 2) for a, b in zip(told, told[1:])]
+    expect(all(gap >= 1.9 for gap in gaps), f"the fastest run: places {gaps} s apart")
+    turns = [int(PLACE_AGAIN.match(u.text.rstrip(".")).group(1)) for u in told]
+    expect(turns == sorted(turns), f"the fastest run: the turns heard go back: {turns}")
+    press("shift+Tab", "to Regresar")
+    press("shift+Tab", "to Stop")
+    press("space", "stop", until=lambda t: "Iniciar Movimiento" in t)
+
+    # A run of 40 time units that ends with the focus on "Regresar", then one on the final
+    # time's slider.
+    for what in ("acceleration 2", "velocity 2", "angle 2", "acceleration 1", "velocity 1",
+                 "angle 1", "Tiempo Final"):
+        press("shift+Tab", f"to {what}")
+    press("Home", "the final time to its start")
+    press("Next", "a large change")
+    press("Next", "a large change")
+    for what in ("angle 1", "velocity 1", "acceleration 1", "angle 2", "velocity 2",
+                 "acceleration 2", "Start"):
+        press("Tab", f"to {what}")
+    press("space", "start a short run", until=lambda t: "Detener" in t)
+    press("Tab", "to Regresar")
+    end = lesson.wait("the run ends by itself, the focus on Regresar", lambda t: RESULTS in t,
+                      timeout=10)
+    expect(joined(end).count(RESULTS) == 1 and "Tiempo de Simulación 40" in joined(end),
+           f"the end of the run on Regresar: {joined(end)!r}")
+    press("shift+Tab", "to Start")
+    press("space", "start it again", until=lambda t: "Detener" in t)
+    press("shift+Tab", "to Tiempo Final", until=lambda t: "Tiempo Final" in t)
+    end = lesson.wait("the run ends by itself, the focus on Tiempo Final",
+                      lambda t: RESULTS in t, timeout=10)
+    expect(joined(end).count(RESULTS) == 1 and "Tiempo de Simulación 40" in joined(end),
+           f"the end of the run on the final time: {joined(end)!r}")
+
+
+if __name__ == "__main__":
+    run(main)

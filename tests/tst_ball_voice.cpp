@@ -1,0 +1,176 @@
+#include "model/clock_face.h"
+#include "model/kinematics.h"
+#include "simulation_fixture.h"
+#include "simulation_window/ball_place_text.h"
+#include "window_activation.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+
+namespace {
+
+/// what a reader is given as the ball's description now
+QString describedAs(QWidget *ball)
+{
+    return QAccessible::queryAccessibleInterface(ball)->text(QAccessible::Description);
+}
+
+/// the whole place of a body of body 1's settings at a tick's time, from the model
+QString modelPlace(int A, int B, int C, double t, std::optional<ball_place::Motion> motion)
+{
+    return ball_place::told({model::displacementValue(A, B, C, t),
+        model::displacementValue(A, B, C, model::startTime), motion});
+}
+
+} // namespace
+
+// What a ball tells a screen reader of where it is, through its accessible interface and the
+// descriptions it tells at once (the Orca lesson hears them on a real desktop).
+class tst_BallVoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placeIsTheModelsAtTheTickShown_data();
+    void placeIsTheModelsAtTheTickShown();
+    void spaceOrEnterTellsThePlace_data();
+    void spaceOrEnterTellsThePlace();
+    void onlyTheFocusedBallTellsByItself();
+    void aPlaceToldIsNotFollowedAtOnce();
+    void keysStillWorkAroundTheBalls();
+};
+
+void tst_BallVoice::placeIsTheModelsAtTheTickShown_data()
+{
+    QTest::addColumn<int>("A");
+    QTest::addColumn<int>("B");
+    QTest::addColumn<int>("C");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("at rest at the start") << 0 << 0 << 0 << 0;
+    QTest::newRow("steady, into the second turn") << 30 << 100 << 0 << 35;
+    QTest::newRow("speeding up from a full turn") << 360 << 50 << 10 << 120;
+    QTest::newRow("still during a run") << 200 << 0 << 0 << 7;
+}
+
+void tst_BallVoice::placeIsTheModelsAtTheTickShown()
+{
+    QFETCH(int, A);
+    QFETCH(int, B);
+    QFETCH(int, C);
+    QFETCH(int, ticks);
+    SimulationFixture app;
+    QVERIFY(app.shown());
+    app.setSlider("HScroll1", A);
+    app.setSlider("HScroll2", B);
+    app.setSlider("HScroll3", C);
+    app.setSlider("HScroll7", 100);
+    auto *ball = app.child<QWidget>("Pelota1");
+    QCOMPARE(describedAs(ball), modelPlace(A, B, C, model::startTime, std::nullopt));
+    if (ticks == 0)
+        return;
+    app.startWithTestClock();
+    app.tick(ticks);
+    double t = model::startTime;
+    for (int n = 1; n < ticks; ++n)
+        t = model::nextTime(t);
+    const auto motion = C > 0 ? ball_place::Motion::SpeedingUp
+        : B > 0               ? ball_place::Motion::Steady
+                              : ball_place::Motion::Still;
+    QCOMPARE(describedAs(ball), modelPlace(A, B, C, t, motion));
+    // Stopped, the ball stays where the last tick put it, and says so without a motion.
+    app.stop();
+    QCOMPARE(describedAs(ball), modelPlace(A, B, C, t, std::nullopt));
+}
+
+void tst_BallVoice::spaceOrEnterTellsThePlace_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter);
+}
+
+void tst_BallVoice::spaceOrEnterTellsThePlace()
+{
+    QFETCH(int, key);
+    SimulationFixture app;
+    QVERIFY(app.shown());
+    app.setSlider("HScroll2", 100);
+    app.setSlider("HScroll7", 100);
+    app.startWithTestClock();
+    app.tick(20);
+    auto *ball = app.child<controls::PictureBox>("Pelota2");
+    ball->setFocus();
+    QSignalSpy told(ball, &controls::PictureBox::descriptionTold);
+    const Qt::KeyboardModifiers modifiers
+        = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(ball, Qt::Key(key), modifiers);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), describedAs(ball));
+    // Space on a ball is only that: the run goes on.
+    QVERIFY(app.running());
+}
+
+// A ball that reaches a new hour tells it only when it has the focus in the active window.
+void tst_BallVoice::onlyTheFocusedBallTellsByItself()
+{
+    SimulationFixture app;
+    app.form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(app.form));
+    app.setSlider("HScroll2", 100);
+    app.setSlider("HScroll5", 100);
+    app.setSlider("HScroll7", 100);
+    app.startWithTestClock();
+    auto *ball1 = app.child<controls::PictureBox>("Pelota1");
+    auto *ball2 = app.child<controls::PictureBox>("Pelota2");
+    QSignalSpy told1(ball1, &controls::PictureBox::descriptionTold);
+    QSignalSpy told2(ball2, &controls::PictureBox::descriptionTold);
+    // Ten degrees a time unit, one a tick: an hour every 30 ticks, each ball.
+    app.tick(100);
+    QCOMPARE(told1.count(), 0);
+    QCOMPARE(told2.count(), 0);
+}
+
+// The place a ball tells waits for the last one to have been said: ticks that reach hour after
+// hour right after a place was told tell nothing more.
+void tst_BallVoice::aPlaceToldIsNotFollowedAtOnce()
+{
+    SimulationFixture app;
+    app.form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(app.form));
+    app.setSlider("HScroll1", 360);
+    app.setSlider("HScroll2", 100);
+    app.setSlider("HScroll3", 10);
+    app.setSlider("HScroll7", 100);
+    app.startWithTestClock();
+    auto *ball = app.child<controls::PictureBox>("Pelota1");
+    ball->setFocus();
+    QSignalSpy told(ball, &controls::PictureBox::descriptionTold);
+    QTest::keyClick(ball, Qt::Key_Space);
+    app.tick(300);
+    QCOMPARE(told.count(), 1);
+}
+
+// Tab and Shift+Tab leave a ball as from any control, and Space on Stop still stops.
+void tst_BallVoice::keysStillWorkAroundTheBalls()
+{
+    SimulationFixture app;
+    app.form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(app.form));
+    app.setSlider("HScroll7", 100);
+    app.startWithTestClock();
+    auto *ball = app.child<QWidget>("Pelota1");
+    ball->setFocus();
+    QTest::keyClick(ball, Qt::Key_Space);
+    QTest::keyClick(ball, Qt::Key_Backtab, Qt::ShiftModifier);
+    auto *regresar = app.child<QWidget>("Command3");
+    QCOMPARE(QApplication::focusWidget(), regresar);
+    QTest::keyClick(regresar, Qt::Key_Backtab, Qt::ShiftModifier);
+    auto *stop = app.child<QWidget>("Command2");
+    QCOMPARE(QApplication::focusWidget(), stop);
+    QTest::keyClick(stop, Qt::Key_Space);
+    QVERIFY(!app.running());
+}
+
+QTEST_MAIN(tst_BallVoice)
+#include "tst_ball_voice.moc"
