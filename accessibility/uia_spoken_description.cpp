@@ -2,41 +2,41 @@
 
 #include <QWidget>
 
-#include <uiautomation.h>
+#include <unknwn.h>
 #include <windows.h>
 
 namespace accessibility {
 
 namespace {
 
-// UiaRaiseNotificationEvent came with Windows 10 (1709), after the headers the cross build has;
-// it is looked up where it is, and where it is not (Wine 8), nothing is told.
-using RaiseNotification = HRESULT(WINAPI *)(
-    IRawElementProviderSimple *, int kind, int processing, BSTR text, BSTR activity);
+// UiaRaiseNotificationEvent came with Windows 10 (1709), after the headers the cross build has
+// (whose UI Automation header does not compile as C++ either): both functions are looked up
+// where they are, and where they are not (Wine 8 has no notifications), nothing is told. The
+// window's provider is used only to be handed on and released, as an IUnknown.
+using HostProvider = HRESULT(WINAPI *)(HWND, IUnknown **provider);
+using RaiseNotification
+    = HRESULT(WINAPI *)(IUnknown *provider, int kind, int processing, BSTR text, BSTR activity);
 constexpr int notificationKindOther = 4;
 // The newest replaces one not yet spoken.
 constexpr int notificationProcessingMostRecent = 3;
 
-RaiseNotification raiseNotification()
+template<class Function> Function lookUp(const char *name)
 {
-    static const auto found = [] {
-        HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
-        return core ? reinterpret_cast<RaiseNotification>(
-                   reinterpret_cast<void *>(GetProcAddress(core, "UiaRaiseNotificationEvent")))
-                    : nullptr;
-    }();
-    return found;
+    static HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
+    return core ? reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(core, name)))
+                : nullptr;
 }
 
 } // namespace
 
 void tellDescription(QWidget *control, const QString &text)
 {
-    const RaiseNotification raise = raiseNotification();
-    if (!raise || !control->window()->isVisible())
+    static const auto hostProvider = lookUp<HostProvider>("UiaHostProviderFromHwnd");
+    static const auto raise = lookUp<RaiseNotification>("UiaRaiseNotificationEvent");
+    if (!hostProvider || !raise || !control->window()->isVisible())
         return;
-    IRawElementProviderSimple *provider = nullptr;
-    if (FAILED(UiaHostProviderFromHwnd(HWND(control->window()->winId()), &provider)) || !provider)
+    IUnknown *provider = nullptr;
+    if (FAILED(hostProvider(HWND(control->window()->winId()), &provider)) || !provider)
         return;
     BSTR spoken = SysAllocString(reinterpret_cast<const wchar_t *>(text.utf16()));
     BSTR activity = SysAllocString(L"rotelia");
