@@ -28,7 +28,8 @@ Teclas:
   Flecha derecha o abajo       sube la barra un paso
   Re Pág, Av Pág               bajan o suben la barra un paso grande
   Inicio, Fin                  llevan la barra a su mínimo o a su máximo
-  Espacio, Intro               pulsan el botón
+  Espacio, Intro               pulsan el botón; en una pelota, dicen a un
+                               lector de pantalla dónde está
   Ctrl++, Ctrl+-, Ctrl+0       agrandan, achican o devuelven al 100 % las dos
                                ventanas (también Ctrl+= y el + y el - del
                                teclado numérico)
