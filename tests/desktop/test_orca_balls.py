@@ -155,6 +155,8 @@ def lesson_through(lesson, started):
     expect(len(told) >= 3, f"the fastest run: only {len(told)} places in {listened} s")
     gaps = [round(b.when - a.when, 2) for a, b in zip(told, told[1:])]
     expect(all(gap >= 1.9 for gap in gaps), f"the fastest run: places {gaps} s apart")
+    print(f"the fastest run: {len(told)} places heard from ball 1 in {listened} s, {gaps} s "
+          "apart")
     turns = [int(PLACE_AGAIN.match(u.text.rstrip(".")).group(1)) for u in told]
     expect(turns == sorted(turns), f"the fastest run: the turns heard go back: {turns}")
     press("shift+Tab", "to Regresar")
