@@ -1,6 +1,7 @@
 #include "accessibility/accessibility.h"
 
 #include "caption_accessible.h"
+#include "focus_announcer.h"
 #include "picture_accessible.h"
 #include "readout_accessible.h"
 #include "slider_accessible.h"
@@ -39,6 +40,11 @@ void installAccessibility()
 {
     static const bool installed = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(installed);
+}
+
+void tellReader(const QWidget *window, const QString &text)
+{
+    FocusAnnouncer::instance().tell(window, text);
 }
 
 } // namespace accessibility

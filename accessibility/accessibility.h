@@ -1,5 +1,8 @@
 #pragma once
 
+class QWidget;
+class QString;
+
 namespace accessibility {
 
 // What a screen reader is told about the windows and their controls, over the desktop's
@@ -9,5 +12,9 @@ namespace accessibility {
 // where the program describes itself, before any window is made; the controls know nothing of
 // it.
 void installAccessibility();
+
+/// tells a screen reader the text as the window's news: with the next focus move in that
+/// window, or at once where none follows, as said by the control with the focus
+void tellReader(const QWidget *window, const QString &text);
 
 } // namespace accessibility
