@@ -22,6 +22,19 @@ QString modelPlace(int A, int B, int C, double t, std::optional<ball_place::Moti
         model::displacementValue(A, B, C, model::startTime), motion});
 }
 
+/// the window active, the sliders at the positions given (name, position) and the final time
+/// at 100, and a run started whose ticks come from the test
+void startActiveRun(
+    const SimulationFixture &app, std::initializer_list<std::pair<const char *, int>> sliders)
+{
+    app.form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(app.form));
+    for (const auto &[name, position] : sliders)
+        app.setSlider(name, position);
+    app.setSlider("HScroll7", 100);
+    app.startWithTestClock();
+}
+
 } // namespace
 
 // What a ball tells a screen reader of where it is, through its accessible interface and the
@@ -115,12 +128,7 @@ void tst_BallVoice::spaceOrEnterTellsThePlace()
 void tst_BallVoice::onlyTheFocusedBallTellsByItself()
 {
     SimulationFixture app;
-    app.form->activateWindow();
-    QVERIFY(shownAsTheOneWindow(app.form));
-    app.setSlider("HScroll2", 100);
-    app.setSlider("HScroll5", 100);
-    app.setSlider("HScroll7", 100);
-    app.startWithTestClock();
+    startActiveRun(app, {{"HScroll2", 100}, {"HScroll5", 100}});
     auto *ball1 = app.child<controls::PictureBox>("Pelota1");
     auto *ball2 = app.child<controls::PictureBox>("Pelota2");
     QSignalSpy told1(ball1, &controls::PictureBox::descriptionTold);
@@ -136,13 +144,7 @@ void tst_BallVoice::onlyTheFocusedBallTellsByItself()
 void tst_BallVoice::aPlaceToldIsNotFollowedAtOnce()
 {
     SimulationFixture app;
-    app.form->activateWindow();
-    QVERIFY(shownAsTheOneWindow(app.form));
-    app.setSlider("HScroll1", 360);
-    app.setSlider("HScroll2", 100);
-    app.setSlider("HScroll3", 10);
-    app.setSlider("HScroll7", 100);
-    app.startWithTestClock();
+    startActiveRun(app, {{"HScroll1", 360}, {"HScroll2", 100}, {"HScroll3", 10}});
     auto *ball = app.child<controls::PictureBox>("Pelota1");
     ball->setFocus();
     QSignalSpy told(ball, &controls::PictureBox::descriptionTold);
@@ -155,10 +157,7 @@ void tst_BallVoice::aPlaceToldIsNotFollowedAtOnce()
 void tst_BallVoice::keysStillWorkAroundTheBalls()
 {
     SimulationFixture app;
-    app.form->activateWindow();
-    QVERIFY(shownAsTheOneWindow(app.form));
-    app.setSlider("HScroll7", 100);
-    app.startWithTestClock();
+    startActiveRun(app, {});
     auto *ball = app.child<QWidget>("Pelota1");
     ball->setFocus();
     QTest::keyClick(ball, Qt::Key_Space);

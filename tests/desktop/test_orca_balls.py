@@ -88,6 +88,16 @@ def agrees(lesson, heard, started, before, what, start=0):
                   f"the displacements shown before the key ({before}) and after ({after})")
 
 
+# The controls from the final time's slider to Start, in the keyboard's order.
+FROM_THE_FINAL_TIME_TO_START = ("angle 1", "velocity 1", "acceleration 1", "angle 2",
+                                "velocity 2", "acceleration 2", "Start")
+
+
+def tab_through(lesson, key, controls):
+    for what in controls:
+        lesson.press(key, f"to {what}")
+
+
 def lesson_through(lesson, started):
     expect = lesson.expect
     press = lesson.press
@@ -101,8 +111,7 @@ def lesson_through(lesson, started):
     press("Tab", "to velocity 1")
     for _ in range(4):
         press("Next", "a large change")
-    for what in ("acceleration 1", "angle 2", "velocity 2", "acceleration 2", "Start"):
-        press("Tab", f"to {what}")
+    tab_through(lesson, "Tab", FROM_THE_FINAL_TIME_TO_START[2:])
     press("space", "start a run", until=lambda t: "Detener" in t)
     press("Tab", "to Regresar")
     before = displacement(started, 1)
@@ -131,8 +140,7 @@ def lesson_through(lesson, started):
     # the end of a run of 1000 time units. The focused ball is heard at most once in 2 s.
     press("shift+Tab", "to Regresar")
     press("shift+Tab", "to Start")
-    for what in ("acceleration 2", "velocity 2", "angle 2", "acceleration 1"):
-        press("shift+Tab", f"to {what}")
+    tab_through(lesson, "shift+Tab", ("acceleration 2", "velocity 2", "angle 2", "acceleration 1"))
     press("End", "acceleration 1 to its end")
     press("shift+Tab", "to velocity 1")
     press("End", "velocity 1 to its end")
@@ -140,9 +148,7 @@ def lesson_through(lesson, started):
     press("End", "angle 1 to its end")
     press("shift+Tab", "to Tiempo Final")
     press("End", "the final time to its end")
-    for what in ("angle 1", "velocity 1", "acceleration 1", "angle 2", "velocity 2",
-                 "acceleration 2", "Start"):
-        press("Tab", f"to {what}")
+    tab_through(lesson, "Tab", FROM_THE_FINAL_TIME_TO_START)
     press("space", "start the fastest run", until=lambda t: "Detener" in t)
     press("Tab", "to Regresar")
     press("Tab", "to ball 1", until=lambda t: "Pelota 1" in t)
@@ -165,15 +171,12 @@ def lesson_through(lesson, started):
 
     # A run of 40 time units that ends with the focus on "Regresar", then one on the final
     # time's slider.
-    for what in ("acceleration 2", "velocity 2", "angle 2", "acceleration 1", "velocity 1",
-                 "angle 1", "Tiempo Final"):
-        press("shift+Tab", f"to {what}")
+    tab_through(lesson, "shift+Tab", ("acceleration 2", "velocity 2", "angle 2",
+                                      "acceleration 1", "velocity 1", "angle 1", "Tiempo Final"))
     press("Home", "the final time to its start")
     press("Next", "a large change")
     press("Next", "a large change")
-    for what in ("angle 1", "velocity 1", "acceleration 1", "angle 2", "velocity 2",
-                 "acceleration 2", "Start"):
-        press("Tab", f"to {what}")
+    tab_through(lesson, "Tab", FROM_THE_FINAL_TIME_TO_START)
     press("space", "start a short run", until=lambda t: "Detener" in t)
     press("Tab", "to Regresar")
     end = lesson.wait("the run ends by itself, the focus on Regresar", lambda t: RESULTS in t,
