@@ -1,0 +1,231 @@
+#include "model/clock_face.h"
+#include "model/kinematics.h"
+#include "pulse_server.h"
+#include "simulation_fixture.h"
+#include "sound/motion_sound.h"
+#include "sound/tick_mixer.h"
+#include "tone_onsets.h"
+#include "window_activation.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cmath>
+
+// The run heard through a real sound server: the program plays into a PulseAudio null sink, the
+// sink's monitor is recorded, and each ball's ticks are found in the recording by their pitch.
+// They must be as many as the hour marks the model's ball passes, when the ball passes them.
+
+namespace {
+
+struct Settings
+{
+    run::BodySettings body1;
+    run::BodySettings body2;
+    int finalTime;
+};
+
+/// seconds from the run's start: when the model's body passes each hour mark, tick by tick, as
+/// the run's clock counts the ticks
+std::vector<double> markTimes(const run::BodySettings &body, int finalTime)
+{
+    std::vector<double> times;
+    double t = model::startTime;
+    double last = model::displacementValue(body.angle, body.velocity, body.acceleration, t);
+    int step = 0;
+    while (model::runContinues(t, finalTime)) {
+        const double now
+            = model::displacementValue(body.angle, body.velocity, body.acceleration, t);
+        for (int k = 0; k < model::hourMarksPassed(last, now); ++k)
+            times.push_back(step * model::tickMilliseconds / 1000.0);
+        last = now;
+        t = model::nextTime(t);
+        ++step;
+    }
+    return times;
+}
+
+/// how strong the program's own tick is at its pitch, as the onsets measure it
+double tickStrength(model::Body body)
+{
+    sound::TickMixer mixer;
+    mixer.prepare(PulseServer::sampleRate);
+    mixer.add({body, 1'000});
+    std::vector<float> samples(PulseServer::sampleRate / 10);
+    mixer.render(samples.data(), qsizetype(samples.size()));
+    return toneOnsets(samples, PulseServer::sampleRate, sound::pitchOf(body), 1).loudest;
+}
+
+float loudestSample(const std::vector<float> &samples)
+{
+    float loudest = 0;
+    for (float s : samples)
+        loudest = std::max(loudest, std::abs(s));
+    return loudest;
+}
+
+QString listed(const std::vector<double> &times)
+{
+    QStringList all;
+    for (double t : times)
+        all << QString::number(t, 'f', 3);
+    return all.join(QStringLiteral(" "));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Settings)
+
+class tst_SoundHeard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void ticksAreTheHourMarksPassed_data();
+    void ticksAreTheHourMarksPassed();
+    void silentWhileNoRunMoves();
+    void silentOnceTurnedOff();
+
+private:
+    void setSettings(const Settings &settings);
+    /// Ctrl+M on the simulation window, as the student presses it
+    void pressSoundKey();
+    /// a run from Start to its end, with the sink recorded from before Start to after the end;
+    /// nothing where the run did not end
+    std::vector<float> recordedRun(int finalTime);
+
+    std::unique_ptr<PulseServer> m_server;
+    std::unique_ptr<SimulationFixture> m_app;
+};
+
+void tst_SoundHeard::initTestCase()
+{
+    m_server = std::make_unique<PulseServer>();
+    QVERIFY2(m_server->isRunning(), m_server->log().constData());
+}
+
+void tst_SoundHeard::init()
+{
+    m_app = std::make_unique<SimulationFixture>();
+    QVERIFY(m_app->shown());
+    m_app->form->activateWindow();
+    if (!shownAsTheOneWindow(m_app->form))
+        qWarning("the simulation window did not become the active window");
+}
+
+void tst_SoundHeard::cleanup()
+{
+    m_app.reset();
+}
+
+void tst_SoundHeard::setSettings(const Settings &s)
+{
+    m_app->setSlider("HScroll1", s.body1.angle);
+    m_app->setSlider("HScroll2", s.body1.velocity);
+    m_app->setSlider("HScroll3", s.body1.acceleration);
+    m_app->setSlider("HScroll4", s.body2.angle);
+    m_app->setSlider("HScroll5", s.body2.velocity);
+    m_app->setSlider("HScroll6", s.body2.acceleration);
+    m_app->setSlider("HScroll7", s.finalTime);
+}
+
+void tst_SoundHeard::pressSoundKey()
+{
+    QTest::keyClick(m_app->form->focusWidget(), Qt::Key_M, Qt::ControlModifier);
+}
+
+std::vector<float> tst_SoundHeard::recordedRun(int finalTime)
+{
+    if (!m_server->startRecording())
+        return {};
+    QTest::qWait(200);
+    m_app->start();
+    QElapsedTimer waited;
+    waited.start();
+    while (m_app->running() && waited.elapsed() < finalTime * 100 + 10'000)
+        QTest::qWait(20);
+    QTest::qWait(300);
+    std::vector<float> recorded = m_server->stopRecording();
+    if (m_app->running())
+        recorded.clear();
+    return recorded;
+}
+
+void tst_SoundHeard::ticksAreTheHourMarksPassed_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::newRow("steady and slower") << Settings {{0, 100, 0}, {0, 40, 0}, 15};
+    QTest::newRow("both speeding up") << Settings {{10, 60, 10}, {200, 20, 10}, 25};
+    QTest::newRow("from an hour mark, ball 2 still") << Settings {{30, 90, 5}, {45, 0, 0}, 20};
+    QTest::newRow("ball 1 still, ball 2 past a turn") << Settings {{0, 0, 0}, {350, 100, 2}, 20};
+}
+
+void tst_SoundHeard::ticksAreTheHourMarksPassed()
+{
+    QFETCH(Settings, settings);
+    setSettings(settings);
+    QSignalSpy said(m_app->flow.get(), &ApplicationFlow::soundSwitched);
+    pressSoundKey();
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Sonido activado"));
+    sound::MotionSound *sound = m_app->flow->motionSound();
+    QVERIFY(sound);
+    QVERIFY2(sound->isPlaying(), qPrintable(sound->problem()));
+
+    const std::vector<float> recording = recordedRun(settings.finalTime);
+    QVERIFY(!recording.empty());
+    QVERIFY2(sound->isPlaying(), qPrintable(sound->problem()));
+    for (const auto &[body, bodySettings] : {std::pair {model::Body::One, settings.body1},
+             std::pair {model::Body::Two, settings.body2}}) {
+        const std::vector<double> expected = markTimes(bodySettings, settings.finalTime);
+        const ToneOnsets heard = toneOnsets(
+            recording, PulseServer::sampleRate, sound::pitchOf(body), tickStrength(body));
+        const QString both
+            = QStringLiteral("ball %1: the model passes marks at %2 s, heard at %3 s")
+                  .arg(body == model::Body::One ? 1 : 2)
+                  .arg(listed(expected), listed(heard.onsets));
+        qInfo("%s", qPrintable(both));
+        QVERIFY2(heard.onsets.size() == expected.size(), qPrintable(both));
+        // As far apart as the model's marks, measured from the first: the run's speeding up is
+        // heard. A busy machine may hold a tick back by a few of the timer's ticks.
+        for (size_t k = 1; k < expected.size(); ++k) {
+            const double heardSince = heard.onsets[k] - heard.onsets[0];
+            const double passedSince = expected[k] - expected[0];
+            QVERIFY2(
+                std::abs(heardSince - passedSince) < 0.03 + 0.1 * passedSince, qPrintable(both));
+        }
+    }
+}
+
+void tst_SoundHeard::silentWhileNoRunMoves()
+{
+    setSettings({{0, 100, 10}, {0, 100, 10}, 5});
+    pressSoundKey();
+    QVERIFY(m_app->flow->motionSound()->isPlaying());
+    QVERIFY(m_server->startRecording());
+    QTest::qWait(700);
+    QCOMPARE(loudestSample(m_server->stopRecording()), 0.0f);
+    // A run heard, and after its end silence again.
+    QVERIFY(loudestSample(recordedRun(5)) > 0.1f);
+    QVERIFY(m_server->startRecording());
+    QTest::qWait(700);
+    QCOMPARE(loudestSample(m_server->stopRecording()), 0.0f);
+}
+
+void tst_SoundHeard::silentOnceTurnedOff()
+{
+    setSettings({{0, 100, 10}, {0, 100, 10}, 5});
+    QSignalSpy said(m_app->flow.get(), &ApplicationFlow::soundSwitched);
+    pressSoundKey();
+    pressSoundKey();
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.at(1).at(0).toString(), QStringLiteral("Sonido desactivado"));
+    QVERIFY(!m_app->flow->motionSound()->isPlaying());
+    QCOMPARE(loudestSample(recordedRun(5)), 0.0f);
+}
+
+QTEST_MAIN(tst_SoundHeard)
+#include "tst_sound_heard.moc"
