@@ -1,7 +1,7 @@
 #include "model/clock_face.h"
 #include "model/kinematics.h"
-#include "pulse_server.h"
 #include "simulation_fixture.h"
+#include "sink_recording.h"
 #include "sound/motion_sound.h"
 #include "sound/tick_mixer.h"
 #include "tone_onsets.h"
@@ -12,9 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-// The run heard through a real sound server: the program plays into a PulseAudio null sink, the
-// sink's monitor is recorded, and each ball's ticks are found in the recording by their pitch.
-// They must be as many as the hour marks the model's ball passes, when the ball passes them.
+// The run heard through a real sound server: the program plays into a PulseAudio null sink whose
+// monitor tests/with_sound_server.sh records, and each ball's ticks are found in the recording
+// by their pitch. They must be as many as the hour marks the model's ball passes, when the ball
+// passes them. Under Wine the program plays through Wine's own driver for PulseAudio.
 
 namespace {
 
@@ -49,11 +50,11 @@ std::vector<double> markTimes(const run::BodySettings &body, int finalTime)
 double tickStrength(model::Body body)
 {
     sound::TickMixer mixer;
-    mixer.prepare(PulseServer::sampleRate);
+    mixer.prepare(SinkRecording::sampleRate);
     mixer.add({body, 1'000});
-    std::vector<float> samples(PulseServer::sampleRate / 10);
+    std::vector<float> samples(SinkRecording::sampleRate / 10);
     mixer.render(samples.data(), qsizetype(samples.size()));
-    return toneOnsets(samples, PulseServer::sampleRate, sound::pitchOf(body), 1).loudest;
+    return toneOnsets(samples, SinkRecording::sampleRate, sound::pitchOf(body), 1).loudest;
 }
 
 float loudestSample(const std::vector<float> &samples)
@@ -97,14 +98,15 @@ private:
     /// nothing where the run did not end
     std::vector<float> recordedRun(int finalTime);
 
-    std::unique_ptr<PulseServer> m_server;
+    SinkRecording m_sink;
     std::unique_ptr<SimulationFixture> m_app;
 };
 
 void tst_SoundHeard::initTestCase()
 {
-    m_server = std::make_unique<PulseServer>();
-    QVERIFY2(m_server->isRunning(), m_server->log().constData());
+    QVERIFY2(m_sink.isThere(),
+        "no recording of a sound server's sink: run the test through "
+        "tests/with_sound_server.sh");
 }
 
 void tst_SoundHeard::init()
@@ -139,8 +141,7 @@ void tst_SoundHeard::pressSoundKey()
 
 std::vector<float> tst_SoundHeard::recordedRun(int finalTime)
 {
-    if (!m_server->startRecording())
-        return {};
+    m_sink.start();
     QTest::qWait(200);
     m_app->start();
     QElapsedTimer waited;
@@ -148,7 +149,7 @@ std::vector<float> tst_SoundHeard::recordedRun(int finalTime)
     while (m_app->running() && waited.elapsed() < finalTime * 100 + 10'000)
         QTest::qWait(20);
     QTest::qWait(300);
-    std::vector<float> recorded = m_server->stopRecording();
+    std::vector<float> recorded = m_sink.stop();
     if (m_app->running())
         recorded.clear();
     return recorded;
@@ -182,7 +183,7 @@ void tst_SoundHeard::ticksAreTheHourMarksPassed()
              std::pair {model::Body::Two, settings.body2}}) {
         const std::vector<double> expected = markTimes(bodySettings, settings.finalTime);
         const ToneOnsets heard = toneOnsets(
-            recording, PulseServer::sampleRate, sound::pitchOf(body), tickStrength(body));
+            recording, SinkRecording::sampleRate, sound::pitchOf(body), tickStrength(body));
         const QString both
             = QStringLiteral("ball %1: the model passes marks at %2 s, heard at %3 s")
                   .arg(body == model::Body::One ? 1 : 2)
@@ -205,14 +206,14 @@ void tst_SoundHeard::silentWhileNoRunMoves()
     setSettings({{0, 100, 10}, {0, 100, 10}, 5});
     pressSoundKey();
     QVERIFY(m_app->flow->motionSound()->isPlaying());
-    QVERIFY(m_server->startRecording());
+    m_sink.start();
     QTest::qWait(700);
-    QCOMPARE(loudestSample(m_server->stopRecording()), 0.0f);
+    QCOMPARE(loudestSample(m_sink.stop()), 0.0f);
     // A run heard, and after its end silence again.
     QVERIFY(loudestSample(recordedRun(5)) > 0.1f);
-    QVERIFY(m_server->startRecording());
+    m_sink.start();
     QTest::qWait(700);
-    QCOMPARE(loudestSample(m_server->stopRecording()), 0.0f);
+    QCOMPARE(loudestSample(m_sink.stop()), 0.0f);
 }
 
 void tst_SoundHeard::silentOnceTurnedOff()
