@@ -9,7 +9,19 @@
 #include <unistd.h>
 
 // A machine with no sound device: the sound server the audio library looks for is not there.
-// Turning sound on says so once, to the reader and on the terminal, and the runs go on.
+// Turning sound on says so once, to the reader and on the terminal, and the runs go on. Qt
+// Multimedia is not loaded before sound is first turned on.
+
+namespace {
+
+/// the process has loaded Qt Multimedia, as its memory map lists it
+bool multimediaLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia.so");
+}
+
+} // namespace
 class tst_SoundWithoutDevice : public QObject
 {
     Q_OBJECT
@@ -48,6 +60,7 @@ void tst_SoundWithoutDevice::saidOnceAndTheRunGoesOn()
     app.setSlider("HScroll2", 50);
     app.setSlider("HScroll7", 2);
     QSignalSpy said(app.flow.get(), &ApplicationFlow::soundSwitched);
+    QVERIFY(!multimediaLoaded());
 
     // What the terminal is told, caught in a file of the test's own.
     const QString caught = m_folder.filePath(QStringLiteral("stderr"));
@@ -57,6 +70,7 @@ void tst_SoundWithoutDevice::saidOnceAndTheRunGoesOn()
     QVERIFY(file);
     dup2(fileno(file), STDERR_FILENO);
     pressSoundKey(app);
+    const bool loadedWhenAsked = multimediaLoaded();
     app.start();
     QTRY_VERIFY_WITH_TIMEOUT(!app.running(), 10'000);
     pressSoundKey(app);
@@ -66,6 +80,7 @@ void tst_SoundWithoutDevice::saidOnceAndTheRunGoesOn()
     close(terminal);
     std::fclose(file);
 
+    QVERIFY(loadedWhenAsked);
     const QString sentence
         = QStringLiteral("No hay ningún dispositivo de sonido: el movimiento no se oirá.");
     QCOMPARE(said.size(), 3);
