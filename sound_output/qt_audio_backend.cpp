@@ -1,5 +1,6 @@
 #include "qt_audio_backend.h"
 
+#include "mix_format.h"
 #include "sample_generator.h"
 
 #include <QAudioDevice>
@@ -53,7 +54,8 @@ private:
 
 } // namespace
 
-// 48 kHz mono, or whatever the device prefers where it takes no such stream.
+// The platform's own mix format where it names one; else 48 kHz mono, or whatever the device
+// prefers where it takes no such stream.
 std::unique_ptr<sound::AudioStream> QtAudioBackend::play(sound::SampleSource &source, QString &why)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -61,6 +63,8 @@ std::unique_ptr<sound::AudioStream> QtAudioBackend::play(sound::SampleSource &so
         why = QStringLiteral("no audio output device");
         return nullptr;
     }
+    if (const std::optional<QAudioFormat> mix = mixFormat())
+        return std::make_unique<QtAudioStream>(device, *mix, source);
     QAudioFormat format;
     format.setSampleRate(48'000);
     format.setChannelCount(1);
