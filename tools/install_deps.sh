@@ -41,8 +41,8 @@ case "${1:-run}" in
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
   # A window manager and xprop, which tells when it lists a window; callgrind counts
-  # instructions.
-  bench) packages+=(xvfb xauth openbox x11-utils valgrind) ;;
+  # instructions; a PulseAudio server plays the run's sound.
+  bench) packages+=(xvfb xauth openbox x11-utils valgrind pulseaudio pulseaudio-utils) ;;
   *) echo "usage: $0 run|test|windows|screenshots|bench|pictures" >&2; exit 2 ;;
 esac
 
