@@ -26,11 +26,10 @@ struct Settings
     int finalTime;
 };
 
-/// seconds from the run's start: when the model's body passes each hour mark, tick by tick, as
-/// the run's clock counts the ticks
-std::vector<double> markTimes(const run::BodySettings &body, int finalTime)
+/// the run's steps at which the model's body passes each hour mark, one entry for each mark
+std::vector<int> markSteps(const run::BodySettings &body, int finalTime)
 {
-    std::vector<double> times;
+    std::vector<int> steps;
     double t = model::startTime;
     double last = model::displacementValue(body.angle, body.velocity, body.acceleration, t);
     int step = 0;
@@ -38,12 +37,18 @@ std::vector<double> markTimes(const run::BodySettings &body, int finalTime)
         const double now
             = model::displacementValue(body.angle, body.velocity, body.acceleration, t);
         for (int k = 0; k < model::hourMarksPassed(last, now); ++k)
-            times.push_back(step * model::tickMilliseconds / 1000.0);
+            steps.push_back(step);
         last = now;
         t = model::nextTime(t);
         ++step;
     }
-    return times;
+    return steps;
+}
+
+/// seconds from the run's start, as the run's clock counts its steps
+double idealTime(int step)
+{
+    return step * model::tickMilliseconds / 1000.0;
 }
 
 /// how strong the program's own tick is at its pitch, as the onsets measure it
@@ -94,11 +99,13 @@ private:
     void setSettings(const Settings &settings);
     /// Ctrl+M on the simulation window, as the student presses it
     void pressSoundKey();
-    /// a run from Start to its end, with the sink recorded from before Start to after the end;
-    /// nothing where the run did not end
+    /// a run from Start to its end, with the sink recorded from before Start to after the last
+    /// tick was played; nothing where the run did not end
     std::vector<float> recordedRun(int finalTime);
 
     SinkRecording m_sink;
+    /// seconds from Start: when each step of the last run was shown, which a busy machine delays
+    std::vector<double> m_shownAt;
     std::unique_ptr<SimulationFixture> m_app;
 };
 
@@ -143,10 +150,20 @@ std::vector<float> tst_SoundHeard::recordedRun(int finalTime)
 {
     m_sink.start();
     QTest::qWait(200);
+    m_shownAt.clear();
+    QElapsedTimer sinceStart;
+    const QMetaObject::Connection shown = connect(&m_app->form->currentRun(), &run::Run::ticked,
+        this, [&] { m_shownAt.push_back(sinceStart.nsecsElapsed() / 1e9); });
+    sinceStart.start();
     m_app->start();
     QElapsedTimer waited;
     waited.start();
     while (m_app->running() && waited.elapsed() < finalTime * 100 + 10'000)
+        QTest::qWait(20);
+    disconnect(shown);
+    // The last tick scheduled has been written to the stream, and the stream has been played.
+    const sound::MotionSound *sound = m_app->flow->motionSound();
+    while (sound && sound->isPlaying() && !sound->mixer().isQuiet() && waited.elapsed() < 30'000)
         QTest::qWait(20);
     QTest::qWait(300);
     std::vector<float> recorded = m_sink.stop();
@@ -181,7 +198,10 @@ void tst_SoundHeard::ticksAreTheHourMarksPassed()
     QVERIFY2(sound->isPlaying(), qPrintable(sound->problem()));
     for (const auto &[body, bodySettings] : {std::pair {model::Body::One, settings.body1},
              std::pair {model::Body::Two, settings.body2}}) {
-        const std::vector<double> expected = markTimes(bodySettings, settings.finalTime);
+        const std::vector<int> marks = markSteps(bodySettings, settings.finalTime);
+        std::vector<double> expected;
+        for (int step : marks)
+            expected.push_back(idealTime(step));
         const ToneOnsets heard = toneOnsets(
             recording, SinkRecording::sampleRate, sound::pitchOf(body), tickStrength(body));
         const QString both
@@ -191,12 +211,16 @@ void tst_SoundHeard::ticksAreTheHourMarksPassed()
         qInfo("%s", qPrintable(both));
         QVERIFY2(heard.onsets.size() == expected.size(), qPrintable(both));
         // As far apart as the model's marks, measured from the first: the run's speeding up is
-        // heard. A busy machine may hold a tick back by a few of the timer's ticks.
+        // heard. The ticks keep the run's own pace, but never come before the step that passes
+        // a mark has been shown, which a busy machine delays.
+        QVERIFY(m_shownAt.size() > size_t(marks.empty() ? 0 : marks.back()));
         for (size_t k = 1; k < expected.size(); ++k) {
             const double heardSince = heard.onsets[k] - heard.onsets[0];
             const double passedSince = expected[k] - expected[0];
-            QVERIFY2(
-                std::abs(heardSince - passedSince) < 0.03 + 0.1 * passedSince, qPrintable(both));
+            const double shownSince = m_shownAt[marks[k]] - m_shownAt[marks[0]];
+            QVERIFY2(heardSince > passedSince - 0.03, qPrintable(both));
+            QVERIFY2(heardSince < std::max(passedSince, shownSince) + 0.03 + 0.05 * passedSince,
+                qPrintable(both));
         }
     }
 }
