@@ -4,6 +4,7 @@
 #include "reference_frame/zoom.h"
 #include "run_data/run_record.h"
 #include "simulation_window/form2.h"
+#include "sound/motion_sound.h"
 #include "title_window/form1.h"
 #include "window/form_window.h"
 
@@ -34,6 +35,7 @@ void ApplicationFlow::start()
     connect(m_form2.get(), &Form2::programEnd, this, &ApplicationFlow::endProgram);
     m_record = std::make_unique<run_data::RunRecord>(m_form2->currentRun());
     connect(m_form2.get(), &Form2::dataWindowAsked, this, &ApplicationFlow::openDataWindow);
+    connect(m_form2.get(), &Form2::soundAsked, this, &ApplicationFlow::switchSound);
     addToFlow(m_form1.get());
     addToFlow(m_form2.get());
     m_form2->showAsOnlyWindow();
@@ -84,6 +86,16 @@ void ApplicationFlow::openDataWindow()
         addCompanion(std::move(made));
     }
     showCompanion(m_dataWindow);
+}
+
+void ApplicationFlow::switchSound()
+{
+    if (!m_sound) {
+        m_sound = std::make_unique<sound::MotionSound>(m_form2->currentRun());
+        connect(
+            m_sound.get(), &sound::MotionSound::switched, this, &ApplicationFlow::soundSwitched);
+    }
+    m_sound->toggle();
 }
 
 // Plain show and hide, never a modal loop, so switching any number of times nests nothing. The

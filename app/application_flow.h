@@ -13,6 +13,9 @@ class Form1;
 namespace run_data {
 class RunRecord;
 }
+namespace sound {
+class MotionSound;
+}
 namespace window {
 class TopLevelWindow;
 }
@@ -54,6 +57,8 @@ public:
     Form1 *titleWindow() const { return m_form1.get(); }
     /// "Datos de la corrida", once it has been asked for
     DataWindow *dataWindow() const { return m_dataWindow; }
+    /// the run's sound, once it has been turned on
+    sound::MotionSound *motionSound() const { return m_sound.get(); }
 
     /// every window of the flow, the two main windows first
     QList<Entry> windows() const;
@@ -67,6 +72,9 @@ public:
 signals:
     /// both windows are closed and the event loop has been told to return 0
     void ended();
+    /// Ctrl+M turned the sound on or off: what a screen reader should say ("Sonido activado",
+    /// "Sonido desactivado", and once, where there is no audio device, that nothing will be heard)
+    void soundSwitched(const QString &spoken);
 
 private:
     struct Companion
@@ -81,6 +89,8 @@ private:
     void endProgram();
     /// made the first time it is asked for, so that the start pays nothing for it
     void openDataWindow();
+    /// the sound is made the first time it is asked for, and only then is the audio loaded
+    void switchSound();
 
     void zoom(int step);
     bool fitsOnScreen(int zoomPercent) const;
@@ -94,4 +104,5 @@ private:
     std::unique_ptr<run_data::RunRecord> m_record;
     std::vector<Companion> m_companions;
     DataWindow *m_dataWindow = nullptr;
+    std::unique_ptr<sound::MotionSound> m_sound;
 };

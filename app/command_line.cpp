@@ -36,6 +36,9 @@ Teclas:
   Ctrl+D, Menú, Mayús+F10      abren «Datos de la corrida», al lado de la
                                ventana de simulación: la tabla y los gráficos
                                del ángulo y de la velocidad angular
+  Ctrl+M                       activa o desactiva el sonido del movimiento: un
+                               tic por cada hora del reloj que pasa una pelota,
+                               más agudo el de la pelota 1
 En «Datos de la corrida»:
   Ctrl+C                       copia la tabla (las filas elegidas, o todas)
   Ctrl+S                       guarda la tabla en un archivo CSV

@@ -11,9 +11,10 @@ option(ROTELIA_REQUIRE_ALL_TESTS
 # window manager), orca (a lesson through Orca itself), windows (Qt's Windows platform and the
 # Windows packages, under Wine), source (checks of the source files), build (configures and
 # builds), package (the Debian package and the install script), pages (the printed pages),
-# spreadsheet (the program's files opened by a real spreadsheet).
+# spreadsheet (the program's files opened by a real spreadsheet), sound (what the program plays,
+# recorded from a real sound server).
 set(ROTELIA_TEST_LABELS unit gui wayland desktop orca windows source build package pages
-  spreadsheet)
+  spreadsheet sound)
 
 # Says that the tests named cannot run, and why: a warning that leaves them out, or, with
 # ROTELIA_REQUIRE_ALL_TESTS, an error.

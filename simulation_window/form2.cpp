@@ -34,6 +34,7 @@ Form2::Form2(std::function<float()> referenceLength)
     setFocusOrder();
     connectHandlers();
     addDataKey();
+    addSoundKey();
     Form_Load();
 }
 
@@ -68,6 +69,13 @@ void Form2::addDataKey()
 {
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(shortcut, &QShortcut::activated, this, &Form2::dataWindowAsked);
+}
+
+// Ctrl+M turns the run's sound on or off, from wherever the focus is in the window.
+void Form2::addSoundKey()
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(shortcut, &QShortcut::activated, this, &Form2::soundAsked);
 }
 
 // A right click anywhere on the window, the Menu key or Shift+F10: a menu of one entry. It is

@@ -33,6 +33,8 @@ signals:
     void programEnd();
     /// Ctrl+D or the context menu: the student wants the run's data beside the window
     void dataWindowAsked();
+    /// Ctrl+M: the student turns the run's sound on or off
+    void soundAsked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -61,6 +63,7 @@ private:
     void setFocusOrder();
     void connectHandlers();
     void addDataKey();
+    void addSoundKey();
 
     void Form_Load();
     void HScroll1_Change();

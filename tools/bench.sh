@@ -2,7 +2,7 @@
 # Builds in Release in build/bench and prints every benchmark's figures: start-up and peak memory
 # against the program's plain-Qt twin and an empty window, the cost of one tick and the pace of a
 # real run, idle timer events, memory across 10,000 window switches, and what the data window
-# costs. Runs in a virtual X server with a window manager, as a desktop would.
+# and the run's sound cost (the sound beside a PulseAudio server of its own). Runs in a virtual X server with a window manager, as a desktop would.
 # Usage: tools/bench.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +14,11 @@ rounds=${1:-21}
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 manager=$PWD/tools/with_window_manager.sh
+export ROTELIA_SOUND_SERVER=$PWD/tests/with_sound_server.sh
 cd build/bench/bench
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$manager" sh -c '
-  ./bench_startup "$1" && ./bench_ticks && ./bench_idle && ./bench_data_window
+  ./bench_startup "$1" && ./bench_ticks && ./bench_idle && ./bench_data_window &&
+    "$ROTELIA_SOUND_SERVER" ./bench_sound
   status=$?
   # Instructions executed from process start to the first paint: the same count on every run,
   # whatever else the machine is doing, so the ratios can be compared across changes.

@@ -19,9 +19,12 @@ LEVELS = {
     "reference_frame": 1, "look": 1, "assets": 1,
     "run": 1,
     "run_data": 2,
+    "sound": 2,
     "controls": 2,
     "plot": 2,
     "window": 3,
+    # the audio output, a plugin that only the sound room's interface knows
+    "sound_output": 3,
     "accessibility": 4, "simulation_window": 4, "title_window": 4, "data_window": 4,
     "app": 5,
 }

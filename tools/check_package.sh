@@ -25,14 +25,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = rotelia ] || fail "package name"
 [ "$(field Version)" = "$version" ] || fail "version is $(field Version), not $version"
 depends=$(field Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+# Qt Multimedia through the sound plugin, which dpkg-shlibdeps reads as it reads the program.
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation2; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 
 doc=./usr/share/doc/rotelia
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 pages=(guia-docente.html hoja-de-trabajo.html hoja-de-trabajo-soluciones.html)
-for path in ./usr/bin/rotelia ./usr/share/applications/rotelia.desktop \
+for path in ./usr/bin/rotelia ./usr/lib/rotelia/plugins/rotelia-sound.so ./usr/share/applications/rotelia.desktop \
             $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz \
             "${pages[@]/#/$doc/}"; do
   grep -qx "$path" <<<"$contents" || fail "missing $path"

@@ -5,8 +5,9 @@
 # as root and there is no sudo.
 set -euo pipefail
 
-# cmark-gfm builds the printable pages of the guide, the worksheet and its key.
-packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-liberation2 cmark-gfm)
+# cmark-gfm builds the printable pages of the guide, the worksheet and its key; Qt Multimedia
+# plays the run's sound.
+packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm)
 locales=()
 case "${1:-run}" in
   run) ;;
@@ -19,11 +20,12 @@ case "${1:-run}" in
   # clipboard back; D-Bus, the accessibility bus and its Python client talk to the program as
   # a screen reader does; Orca speaks it through speech-dispatcher and espeak-ng in a Spanish
   # session (locales); Chromium prints the printable pages to PDF, and poppler's tools read the
-  # PDF back; LibreOffice Calc, without its windows, opens the CSV files the program saves.
+  # PDF back; LibreOffice Calc, without its windows, opens the CSV files the program saves;
+  # a PulseAudio server of the test's own records what the program plays (parec).
   test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
       lintian appstream weston xvfb xauth openbox x11-utils xdotool xclip python3 python3-pil dbus
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher espeak-ng locales
-      chromium poppler-utils libreoffice-calc-nogui)
+      chromium poppler-utils libreoffice-calc-nogui pulseaudio pulseaudio-utils)
     locales=(es_ES.UTF-8) ;;
   # The Windows build (tools/windows.sh): mingw-w64's POSIX-thread compilers (C for the test
   # launcher, C++ for the rest) and the build machine's own Qt tools; Wine, a virtual X server
@@ -39,8 +41,8 @@ case "${1:-run}" in
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
   # A window manager and xprop, which tells when it lists a window; callgrind counts
-  # instructions.
-  bench) packages+=(xvfb xauth openbox x11-utils valgrind) ;;
+  # instructions; a PulseAudio server plays the run's sound.
+  bench) packages+=(xvfb xauth openbox x11-utils valgrind pulseaudio pulseaudio-utils) ;;
   *) echo "usage: $0 run|test|windows|screenshots|bench|pictures" >&2; exit 2 ;;
 esac
 

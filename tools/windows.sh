@@ -2,7 +2,8 @@
 # Builds, packages and tests the Windows program on Debian 12, from the checkout's root:
 # - installs what it needs with apt (mingw-w64, Wine, NSIS, Xvfb ...);
 # - cross-builds Qt for Windows from Debian's source of the Qt the Linux build uses, once
-#   (kept under ~/.cache/rotelia/, tools/windows/build_qt.sh);
+#   (kept under ~/.cache/rotelia/, tools/windows/build_qt.sh), and Qt Multimedia's audio beside
+#   it (tools/windows/build_qt_multimedia.sh);
 # - cross-builds the program and its tests in build/windows with cmake/mingw-w64-x86_64.cmake,
 #   and the zip and the installer in build/windows/dist;
 # - runs the whole suite under Wine on a virtual display, on Qt's offscreen platform and on its
@@ -41,6 +42,7 @@ fi
 
 # Qt for Windows, built once for this Qt version and these options.
 qt=$(tools/windows/build_qt.sh "$jobs")
+multimedia=$(tools/windows/build_qt_multimedia.sh "$qt" "$jobs")
 
 build=build/windows
 mkdir -p "$build/tools"
@@ -61,7 +63,7 @@ ln -s /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/deja
 # How the tests reach Wine: a prefix of their own, the folders of the DLLs they load, the fonts.
 cat >"$build/wine.settings" <<EOF
 WINEPREFIX=$root/$build/wine
-WINEPATH='$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)'
+WINEPATH='$(windows_path "$qt/bin");$(windows_path "$multimedia/bin");$(windows_path "$gcc_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)'
 ROTELIA_WINE_LAUNCHER='$(windows_path "$root/$build/tools/with_environment.exe")'
 export QT_QPA_FONTDIR='$(windows_path "$root/$build/fonts")'
 EOF
@@ -70,7 +72,9 @@ EOF
 # way (the branding test).
 cat >"$build/cross-settings.cmake" <<EOF
 set(CMAKE_TOOLCHAIN_FILE "$root/cmake/mingw-w64-x86_64.cmake" CACHE FILEPATH "")
-set(CMAKE_PREFIX_PATH "$qt" CACHE PATH "")
+set(CMAKE_PREFIX_PATH "$qt;$multimedia" CACHE PATH "")
+# Qt looks for its modules beside Qt6Config.cmake, and in the folders named here.
+set(QT_ADDITIONAL_PACKAGES_PREFIX_PATH "$multimedia" CACHE PATH "")
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
 set(CMAKE_CROSSCOMPILING_EMULATOR "$root/tools/windows/wine_run.sh;$root/$build/wine.settings"

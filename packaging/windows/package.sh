@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Gathers the Windows program with what it loads and writes the portable zip and the installer.
-# Usage: package.sh VERSION PROGRAM QT_PREFIX DIST_DIR ICON PUBLISHER DESCRIPTION
+# Usage: package.sh VERSION PROGRAM QT_PREFIX DIST_DIR ICON PUBLISHER DESCRIPTION SOUND_PLUGIN
+#   MULTIMEDIA_PREFIX
 # The folder holds the program, the Qt DLLs and plugins it loads (the Windows platform, the
-# Windows styles, GIF and ICO pictures) and the compiler's runtime DLLs, nothing else: every
-# DLL is found by following the import tables of the program and of those plugins.
+# Windows styles, GIF and ICO pictures), the program's sound plugin beside it with Qt Multimedia,
+# and the compiler's runtime DLLs, nothing else: every DLL is found by following the import
+# tables of the program and of those plugins.
 set -euo pipefail
-version=$1 program=$2 qt=$3 dist=$4 icon=$5 publisher=$6 description=$7
+version=$1 program=$2 qt=$3 dist=$4 icon=$5 publisher=$6 description=$7 sound_plugin=$8
+multimedia=$9
 here=$(cd "$(dirname "$0")" && pwd)
 triplet=x86_64-w64-mingw32
 gcc_runtime=$(dirname "$($triplet-g++-posix -print-file-name=libstdc++-6.dll)")
-search=("$qt/bin" "$gcc_runtime" "/usr/$triplet/lib")
+search=("$qt/bin" "$multimedia/bin" "$gcc_runtime" "/usr/$triplet/lib")
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qgif.dll
   imageformats/qico.dll)
 
@@ -34,6 +37,7 @@ gather() {
   done < <($triplet-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
 }
 gather "$program" "$stage/rotelia.exe"
+gather "$sound_plugin" "$stage/$(basename "$sound_plugin")"
 for plugin in "${plugins[@]}"; do
   mkdir -p "$stage/$(dirname "$plugin")"
   gather "$qt/plugins/$plugin" "$stage/$plugin"

@@ -42,6 +42,9 @@ snapshot "$work/before"
 install
 [ -f "$installed/rotelia.exe" ] || fail "no rotelia.exe in Program Files"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
+# The sound plugin beside the program, and the Qt Multimedia it loads.
+[ -f "$installed/rotelia-sound.dll" ] || fail "no sound plugin rotelia-sound.dll"
+[ -f "$installed/Qt6Multimedia.dll" ] || fail "no Qt6Multimedia.dll beside the sound plugin"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut \"Rotelia\" for all users"
 [ "$(value DisplayName)" = Rotelia ] || fail "Apps & features: DisplayName is '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = "$version" ] || fail "Apps & features: DisplayVersion is '$(value DisplayVersion)'"

@@ -1,0 +1,114 @@
+#include "sound/motion_sound.h"
+
+#include "backend_loader.h"
+#include "run/run.h"
+#include "sound/audio_backend.h"
+
+#include <cstdio>
+
+namespace sound {
+
+namespace {
+
+// A tick written this far ahead of the stream's end is never late for the block it falls in.
+constexpr int leadMilliseconds = 30;
+
+QString switchedOn()
+{
+    return QStringLiteral("Sonido activado");
+}
+
+QString switchedOff()
+{
+    return QStringLiteral("Sonido desactivado");
+}
+
+QString noDevice()
+{
+    return QStringLiteral("No hay ningún dispositivo de sonido: el movimiento no se oirá.");
+}
+
+} // namespace
+
+MotionSound::MotionSound(const run::Run &run, LoadBackend loadBackend, QObject *parent)
+    : QObject(parent), m_loadBackend(std::move(loadBackend))
+{
+    connect(&run, &run::Run::started, this, &MotionSound::runStarted);
+    connect(&run, &run::Run::ticked, this, &MotionSound::ticked);
+}
+
+MotionSound::MotionSound(const run::Run &run, QObject *parent)
+    : MotionSound(run, loadAudioBackend, parent)
+{ }
+
+MotionSound::~MotionSound() = default;
+
+bool MotionSound::openStream(QString &why)
+{
+    AudioBackend *backend = m_loadBackend(why);
+    if (!backend)
+        return false;
+    m_stream = backend->play(m_mixer, why);
+    if (!m_stream)
+        return false;
+    m_schedule.emplace(
+        m_mixer.sampleRate(), qint64(m_mixer.sampleRate()) * leadMilliseconds / 1000);
+    return true;
+}
+
+// The first time there is no device, the student hears why nothing plays, and the terminal
+// reads it too, with what was found; after that the switch alone is said.
+void MotionSound::setOn(bool on)
+{
+    if (on == m_on)
+        return;
+    m_on = on;
+    if (!on) {
+        m_stream.reset();
+        m_schedule.reset();
+        m_mixer.clear();
+        m_problem.clear();
+        emit switched(switchedOff());
+        return;
+    }
+    QString why;
+    if (openStream(why)) {
+        m_problem.clear();
+        emit switched(switchedOn());
+        return;
+    }
+    m_problem = why;
+    if (m_toldNoDevice) {
+        emit switched(switchedOn());
+        return;
+    }
+    m_toldNoDevice = true;
+    std::fprintf(stderr, "%s\n(%s)\n", noDevice().toUtf8().constData(), why.toUtf8().constData());
+    emit switched(switchedOn() + QStringLiteral(". ") + noDevice());
+}
+
+bool MotionSound::isPlaying() const
+{
+    return m_stream && m_stream->problem().isEmpty();
+}
+
+QString MotionSound::problem() const
+{
+    return m_stream ? m_stream->problem() : m_problem;
+}
+
+void MotionSound::runStarted()
+{
+    if (m_schedule)
+        m_schedule->runStarted();
+}
+
+void MotionSound::ticked(const run::Tick &tick)
+{
+    if (!m_schedule)
+        return;
+    for (const ScheduledTick &scheduled : m_schedule->ticked(tick, m_mixer.writtenUpTo()))
+        m_mixer.add(scheduled);
+}
+
+} // namespace sound
