@@ -1,5 +1,6 @@
 #include "app/application_flow.h"
 
+#include "accessibility/accessibility.h"
 #include "data_window/data_window.h"
 #include "reference_frame/zoom.h"
 #include "run_data/run_record.h"
@@ -94,6 +95,9 @@ void ApplicationFlow::switchSound()
         m_sound = std::make_unique<sound::MotionSound>(m_form2->currentRun());
         connect(
             m_sound.get(), &sound::MotionSound::switched, this, &ApplicationFlow::soundSwitched);
+        // A screen reader hears it from the control with the focus, wherever that is.
+        connect(m_sound.get(), &sound::MotionSound::switched, this,
+            [this](const QString &spoken) { accessibility::tellReader(m_form2.get(), spoken); });
     }
     m_sound->toggle();
 }

@@ -5,7 +5,8 @@ reaches the synthesiser is checked: a ball Tabbed to during a run, and Space on 
 (the hour on a clock, the angle within the turn, the turns) that agrees with the model's between
 the key and the speech, as the run's readout gives it; at the fastest settings a focused ball
 speaks no more than once every 2 seconds; the results of a run that ends by itself are heard
-once with the focus on a ball, on "Regresar" and on a slider. The transcript, key by key, is
+once with the focus on a ball, on "Regresar" and on a slider; Ctrl+M is heard turning the
+sound on and off. The transcript, key by key, is
 printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the speech
 log.
 Usage: test_orca_balls.py PROGRAM (inside tools/with_accessibility_bus.sh)"""
@@ -102,6 +103,12 @@ def lesson_through(lesson, started):
     expect = lesson.expect
     press = lesson.press
     lesson.listen(lambda t: "barra de desplazamiento" in t, timeout=30)
+
+    # Sound on and off again, heard from the slider that has the focus.
+    heard = press("ctrl+m", "sound on", until=lambda t: "Sonido" in t, timeout=10)
+    expect(joined(heard).count("Sonido activado") == 1, f"Ctrl+M: {joined(heard)!r}")
+    heard = press("ctrl+m", "sound off", until=lambda t: "Sonido" in t, timeout=10)
+    expect(joined(heard).count("Sonido desactivado") == 1, f"Ctrl+M again: {joined(heard)!r}")
 
     # A run of 100 time units (about 10 s), body 1 at 2 degrees a time unit.
     press("shift+Tab", "to Tiempo Final")
