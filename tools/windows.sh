@@ -69,12 +69,13 @@ export QT_QPA_FONTDIR='$(windows_path "$root/$build/fonts")'
 EOF
 
 # The cross build's settings, in one file that also configures a school's own build the same
-# way (the branding test).
+# way (the branding test). Where the Qt builds are is forced: a folder configured by an earlier
+# run keeps its cache, which would otherwise hold the Qt of that run.
 cat >"$build/cross-settings.cmake" <<EOF
 set(CMAKE_TOOLCHAIN_FILE "$root/cmake/mingw-w64-x86_64.cmake" CACHE FILEPATH "")
-set(CMAKE_PREFIX_PATH "$qt;$multimedia" CACHE PATH "")
+set(CMAKE_PREFIX_PATH "$qt;$multimedia" CACHE PATH "" FORCE)
 # Qt looks for its modules beside Qt6Config.cmake, and in the folders named here.
-set(QT_ADDITIONAL_PACKAGES_PREFIX_PATH "$multimedia" CACHE PATH "")
+set(QT_ADDITIONAL_PACKAGES_PREFIX_PATH "$multimedia" CACHE PATH "" FORCE)
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
 set(CMAKE_CROSSCOMPILING_EMULATOR "$root/tools/windows/wine_run.sh;$root/$build/wine.settings"
