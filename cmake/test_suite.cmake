@@ -12,7 +12,7 @@ option(ROTELIA_REQUIRE_ALL_TESTS
 # Windows packages, under Wine), source (checks of the source files), build (configures and
 # builds), package (the Debian package and the install script), pages (the printed pages),
 # spreadsheet (the program's files opened by a real spreadsheet).
-set(ROTELIA_TEST_LABELS unit gui wayland desktop orca windows source build package pages
+set(ROTELIA_TEST_LABELS unit gui wayland desktop orca windows web source build package pages
   spreadsheet)
 
 # Says that the tests named cannot run, and why: a warning that leaves them out, or, with

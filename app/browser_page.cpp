@@ -1,0 +1,12 @@
+#include "browser_page.h"
+
+#include <emscripten.h>
+
+void tellPageProgramEnded()
+{
+    // The page's own function (web/page.js), where the page has one.
+    EM_ASM({
+        if (typeof roteliaEnded == = "function")
+            roteliaEnded();
+    });
+}

@@ -1,0 +1,190 @@
+// The page as a student meets it, in Debian's headless Chromium: loaded from a local server, it
+// is Spanish, tells a screen reader's user where to go, draws the simulation window, runs and
+// stops by keys, ends a run on the model's readouts, switches windows by the mouse and says when
+// the program has ended.
+"use strict";
+const assert = require("node:assert/strict");
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const path = require("path");
+const { after, before, describe, test } = require("node:test");
+const { servePage } = require("./page_server.js");
+const { launchChromium, shownWindows, controlOf, waitFor, windowShown, clickControl, pressKeys } =
+  require("./browser_page.js");
+
+const dist = process.env.ROTELIA_DIST;
+const shots = process.env.ROTELIA_SHOTS;
+let server;
+let browser;
+let address;
+
+before(async () => {
+  server = await servePage(dist);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launchChromium();
+  if (shots)
+    fs.mkdirSync(shots, { recursive: true });
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+async function openPage(locale = "es-ES") {
+  const context = await browser.newContext({ locale, viewport: { width: 1280, height: 900 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(String(error)));
+  await page.goto(address);
+  await windowShown(page, "Form2", 30);
+  return { page, problems, close: () => context.close() };
+}
+
+// Each body's final angle and the time a run ends on, as the model gives them apart from the
+// program (tests/run_model.py), rounded half away from zero and grouped as the readouts write.
+function modelReadouts(sliders, group) {
+  const script = `
+import sys
+sys.path.insert(0, ${JSON.stringify(path.join(process.env.ROTELIA_SOURCE_DIR, "tests"))})
+import run_model
+from decimal import Decimal, ROUND_HALF_UP
+s = run_model.Settings(*[int(v) for v in sys.argv[1:]])
+last = run_model.rows(s)[-1]
+for value in (last[0], last[1], last[3]):
+    print(Decimal(value).quantize(Decimal(1), rounding=ROUND_HALF_UP))
+`;
+  const values = execFileSync("python3", ["-c", script, ...sliders.map(String)], {
+    encoding: "utf8",
+  }).trim().split("\n");
+  return values.map((v) => {
+    const digits = v.replace("-", "");
+    const grouped = digits.replace(/\B(?=(\d{3})+(?!\d))/g, group);
+    return (v.startsWith("-") ? "-" : "") + grouped;
+  });
+}
+
+function sliderValues(windows) {
+  return ["HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6", "HScroll7"]
+    .map((name) => controlOf(windows, "Form2", name).value);
+}
+
+describe("the page", () => {
+  test("is Spanish, titled Rotelia, and says first what a screen reader cannot reach", async () => {
+    const source = fs.readFileSync(path.join(dist, "index.html"), "utf8");
+    assert.match(source, /<html lang="es">/);
+    assert.match(source, /<p id="estado" role="status">Cargando Rotelia…<\/p>/);
+    const { page, problems, close } = await openPage();
+    assert.equal(await page.title(), "Rotelia");
+    const order = await page.evaluate(() => {
+      const reader = document.getElementById("lector");
+      const canvas = document.getElementById("pantalla");
+      return {
+        readerFirst: !!(reader.compareDocumentPosition(canvas) & Node.DOCUMENT_POSITION_FOLLOWING),
+        text: reader.textContent.replace(/\s+/g, " ").trim(),
+        links: [...reader.querySelectorAll("a")].map((a) => a.getAttribute("href")),
+        focused: document.activeElement === canvas,
+      };
+    });
+    assert.ok(order.readerFirst);
+    assert.match(order.text, /lector de pantalla/);
+    assert.deepEqual(order.links, ["rotelia_1.00_amd64.deb", "Rotelia-1.00-windows-x64-setup.exe"]);
+    assert.ok(order.focused, "the canvas has the keyboard when the page opens");
+    const windows = await shownWindows(page);
+    const form2 = windows.find((w) => w.name === "Form2");
+    assert.ok(controlOf(windows, "Form2", "HScroll1").focus);
+    // The window keeps its own size, centred on the page, and is not stretched over it.
+    assert.ok(form2.width < 1280 && form2.height < 900, JSON.stringify(form2));
+    if (shots)
+      await page.screenshot({ path: path.join(shots, "page.png") });
+    assert.deepEqual(problems, []);
+    await close();
+  });
+
+  test("starts and stops a run by keys", async () => {
+    const { page, close } = await openPage();
+    // The longest final time (the last slider, before the first), body 1 its largest velocity,
+    // then Tab reaches "Iniciar Movimiento".
+    await pressKeys(page, ["Shift+Tab", "End", "Tab", "Tab", "End", ...Array(5).fill("Tab")]);
+    const ball = async () => controlOf(await shownWindows(page), "Form2", "Pelota1");
+    const atRest = await ball();
+    await page.keyboard.press("Space");
+    await waitFor("the ball moving", async () => {
+      const now = await ball();
+      return now.x !== atRest.x || now.y !== atRest.y;
+    }, 5);
+    const windows = await shownWindows(page);
+    assert.ok(controlOf(windows, "Form2", "Command2").focus, "Detener has the focus");
+    await page.keyboard.press("Space");
+    const stopped = await ball();
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    assert.deepEqual(await ball(), stopped);
+    assert.ok(controlOf(await shownWindows(page), "Form2", "Command1").focus);
+    await close();
+  });
+
+  test("ends a run set by keys on the model's readouts", async () => {
+    const { page, close } = await openPage();
+    // Shift+Tab from the first slider reaches the final time, the last in the order.
+    await pressKeys(page, ["Shift+Tab", ...Array(3).fill("ArrowRight"), "Tab", "End", "Tab",
+      ...Array(7).fill("ArrowRight"), "Tab", ...Array(9).fill("ArrowRight"), "Tab",
+      ...Array(12).fill("ArrowRight"), "Tab", "PageDown", "Tab", ...Array(4).fill("ArrowLeft"),
+      "Tab"]);
+    const before = await shownWindows(page);
+    assert.ok(controlOf(before, "Form2", "Command1").focus);
+    const sliders = sliderValues(before);
+    assert.ok(sliders[6] > 0 && sliders[0] > 0, `the keys set the sliders: ${sliders}`);
+    await page.keyboard.press("Space");
+    const windows = await waitFor("the run's end", async () => {
+      const now = await shownWindows(page);
+      return controlOf(now, "Form2", "Command1").enabled &&
+        controlOf(now, "Form2", "Command1").focus ? now : null;
+    }, 30);
+    const shown = ["Label20", "Label17", "Label18"].map((n) => controlOf(windows, "Form2", n).text);
+    assert.deepEqual(shown, modelReadouts(sliders, "."));
+    if (shots)
+      await page.screenshot({ path: path.join(shots, "run_set_by_keys.png") });
+    await close();
+  });
+
+  test("switches windows with Regresar and Continuar, and says when Salir has ended it",
+    async () => {
+      const { page, close } = await openPage();
+      // A click within the double-click time of a switch is dropped on the window just shown,
+      // as on the desktop: the student's next click comes later.
+      const afterTheSwitch = () => new Promise((resolve) => setTimeout(resolve, 600));
+      await clickControl(page, "Form2", "Command3");
+      await windowShown(page, "Form1", 5);
+      await afterTheSwitch();
+      await clickControl(page, "Form1", "Command2");
+      await windowShown(page, "Form2", 5);
+      await afterTheSwitch();
+      await clickControl(page, "Form2", "Command3");
+      await windowShown(page, "Form1", 5);
+      await afterTheSwitch();
+      if (shots)
+        await page.screenshot({ path: path.join(shots, "title_window.png") });
+      await clickControl(page, "Form1", "Command1");
+      await page.locator("#final").waitFor({ state: "visible", timeout: 5000 });
+      assert.equal(await page.locator("#final p").first().textContent(), "Rotelia ha terminado.");
+      const link = page.locator("#reiniciar");
+      assert.equal(await link.textContent(), "Volver a empezar");
+      assert.equal(await link.getAttribute("href"), address);
+      assert.equal(await page.locator("#pantalla").isVisible(), false);
+      await link.click();
+      await windowShown(page, "Form2", 30);
+      await close();
+    });
+
+  // The readouts write numbers as the browser's language does, as the desktop follows the
+  // regional settings.
+  for (const [locale, velocity] of [["es-ES", "2,5"], ["es-MX", "2.5"], ["en-US", "2.5"]]) {
+    test(`writes 2.5 as ${velocity} in a browser in ${locale}`, async () => {
+      const { page, close } = await openPage(locale);
+      await pressKeys(page, ["Tab", ...Array(25).fill("ArrowRight")]);
+      const windows = await shownWindows(page);
+      assert.equal(controlOf(windows, "Form2", "HScroll2").value, 25);
+      assert.equal(controlOf(windows, "Form2", "Label9").text, velocity);
+      await close();
+    });
+  }
+});
