@@ -5,8 +5,5 @@
 void tellPageProgramEnded()
 {
     // The page's own function (web/page.js), where the page has one.
-    EM_ASM({
-        if (typeof roteliaEnded == = "function")
-            roteliaEnded();
-    });
+    emscripten_run_script("if (typeof roteliaEnded === 'function') roteliaEnded();");
 }

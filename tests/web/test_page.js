@@ -63,6 +63,15 @@ for value in (last[0], last[1], last[3]):
   });
 }
 
+// The driver's key press returns once the browser has taken the key, which may be before the
+// page has handed it to the program: what the keys did is waited for, a few seconds at most.
+async function keysTaken(page, done) {
+  return waitFor("what the keys do", async () => {
+    const windows = await shownWindows(page);
+    return done(windows) ? windows : null;
+  }, 5);
+}
+
 function sliderValues(windows) {
   return ["HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6", "HScroll7"]
     .map((name) => controlOf(windows, "Form2", name).value);
@@ -105,6 +114,8 @@ describe("the page", () => {
     // The longest final time (the last slider, before the first), body 1 its largest velocity,
     // then Tab reaches "Iniciar Movimiento".
     await pressKeys(page, ["Shift+Tab", "End", "Tab", "Tab", "End", ...Array(5).fill("Tab")]);
+    await keysTaken(page, (windows) => controlOf(windows, "Form2", "HScroll7").value === 1000 &&
+      controlOf(windows, "Form2", "Command1").focus);
     const ball = async () => controlOf(await shownWindows(page), "Form2", "Pelota1");
     const atRest = await ball();
     await page.keyboard.press("Space");
@@ -129,8 +140,7 @@ describe("the page", () => {
       ...Array(7).fill("ArrowRight"), "Tab", ...Array(9).fill("ArrowRight"), "Tab",
       ...Array(12).fill("ArrowRight"), "Tab", "PageDown", "Tab", ...Array(4).fill("ArrowLeft"),
       "Tab"]);
-    const before = await shownWindows(page);
-    assert.ok(controlOf(before, "Form2", "Command1").focus);
+    const before = await keysTaken(page, (windows) => controlOf(windows, "Form2", "Command1").focus);
     const sliders = sliderValues(before);
     assert.ok(sliders[6] > 0 && sliders[0] > 0, `the keys set the sliders: ${sliders}`);
     await page.keyboard.press("Space");
@@ -175,14 +185,70 @@ describe("the page", () => {
       await close();
     });
 
+  test("keeps Tab, Shift+Tab and the zoom keys for the program", async () => {
+    const { page, close } = await openPage();
+    // Whether the browser was left to act on each key (move the focus off the page, zoom the
+    // page as well), as the page sees it after the program has had the key.
+    await page.evaluate(() => {
+      window.keysLeftToTheBrowser = [];
+      window.addEventListener("keydown", (event) => {
+        if (!event.defaultPrevented && !["Shift", "Control", "Alt", "Meta"].includes(event.key))
+          window.keysLeftToTheBrowser.push(event.key);
+      });
+    });
+    await pressKeys(page, [...Array(14).fill("Tab"), ...Array(14).fill("Shift+Tab")]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "pantalla");
+    const form2 = async () => (await shownWindows(page)).find((w) => w.name === "Form2");
+    const before = await form2();
+    await page.keyboard.press("Control+Equal");
+    const zoomed = await waitFor("the program's zoom", async () => {
+      const now = await form2();
+      return now.width > before.width ? now : null;
+    }, 5);
+    assert.equal(zoomed.width, Math.round(before.width * 1.25));
+    await page.keyboard.press("Control+0");
+    await waitFor("the zoom back to 100 %", async () => (await form2()).width === before.width, 5);
+    assert.deepEqual(await page.evaluate(() => window.keysLeftToTheBrowser), []);
+    await close();
+  });
+
+  // Space and Enter press buttons: "Regresar", reached by Tab ("Detener Movimiento" is off until
+  // a run starts), then "Salir", which has the title window's focus the first time.
+  for (const key of ["Space", "Enter"]) {
+    test(`presses Regresar and Salir with ${key}`, async () => {
+      const { page, close } = await openPage();
+      await pressKeys(page, Array(7).fill("Tab"));
+      await keysTaken(page, (windows) => controlOf(windows, "Form2", "Command3").focus);
+      await page.keyboard.press(key);
+      const windows = await windowShown(page, "Form1", 5);
+      assert.ok(controlOf(windows, "Form1", "Command1").focus);
+      // A key pressed within the double-click time of a switch is dropped on the window just
+      // shown, as on the desktop: the student's next key comes later.
+      await new Promise((resolve) => setTimeout(resolve, 600));
+      await page.keyboard.press(key);
+      await page.locator("#final").waitFor({ state: "visible", timeout: 5000 });
+      await close();
+    });
+  }
+
+  test("ends the program with the window's close box, as on the desktop", async () => {
+    const { page, close } = await openPage();
+    const form2 = (await shownWindows(page)).find((w) => w.name === "Form2");
+    const canvas = await page.locator("#pantalla").boundingBox();
+    // The close box is at the right end of the caption bar Qt draws above the window.
+    await page.mouse.click(canvas.x + form2.x + form2.width - 12, canvas.y + form2.y - 10);
+    await page.locator("#final").waitFor({ state: "visible", timeout: 5000 });
+    assert.deepEqual(await shownWindows(page), []);
+    await close();
+  });
+
   // The readouts write numbers as the browser's language does, as the desktop follows the
   // regional settings.
   for (const [locale, velocity] of [["es-ES", "2,5"], ["es-MX", "2.5"], ["en-US", "2.5"]]) {
     test(`writes 2.5 as ${velocity} in a browser in ${locale}`, async () => {
       const { page, close } = await openPage(locale);
       await pressKeys(page, ["Tab", ...Array(25).fill("ArrowRight")]);
-      const windows = await shownWindows(page);
-      assert.equal(controlOf(windows, "Form2", "HScroll2").value, 25);
+      const windows = await keysTaken(page, (w) => controlOf(w, "Form2", "HScroll2").value === 25);
       assert.equal(controlOf(windows, "Form2", "Label9").text, velocity);
       await close();
     });
