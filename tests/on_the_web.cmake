@@ -25,3 +25,12 @@ if(have_browser)
   set_tests_properties(page_in_chromium PROPERTIES LABELS web ENVIRONMENT
     "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ROTELIA_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/page_shots")
 endif()
+
+# A school's own title window built for the browser: once per CI run is enough.
+option(ROTELIA_BRANDING_TEST "Test a school's own build of the title window" ON)
+if(ROTELIA_BRANDING_TEST AND have_browser)
+  add_test(NAME school_page COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/test_school_page.sh
+    ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/school_page ${ROTELIA_CROSS_SETTINGS})
+  set_tests_properties(school_page PROPERTIES LABELS "build;web" ENVIRONMENT
+    "NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM}")
+endif()

@@ -40,6 +40,7 @@ set(CMAKE_TOOLCHAIN_FILE "$root/cmake/wasm-emscripten.cmake" CACHE FILEPATH "")
 set(CMAKE_PREFIX_PATH "$qt" CACHE PATH "")
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+set(ROTELIA_EMSDK "$EMSDK" CACHE PATH "")
 set(ROTELIA_CROSS_SETTINGS "$root/$build/cross-settings.cmake" CACHE INTERNAL "")
 set(ROTELIA_NODE_MODULES "$root/$build/npm/node_modules" CACHE PATH "")
 SETTINGS

@@ -1,5 +1,6 @@
 // Serves a folder on 127.0.0.1, as a school's web server serves the page: each file with its
-// type, and its pre-compressed .gz twin where the browser takes gzip.
+// type, and its pre-compressed .gz twin where the browser takes gzip (unless told to serve every
+// file as it is, as a server that compresses nothing does).
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -12,7 +13,7 @@ const types = {
   ".wasm": "application/wasm",
 };
 
-function servePage(folder) {
+function servePage(folder, { compressed = true } = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
@@ -23,7 +24,8 @@ function servePage(folder) {
     }
     const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream" };
     let served = file;
-    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && fs.existsSync(file + ".gz")) {
+    const takesGzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "");
+    if (compressed && takesGzip && fs.existsSync(file + ".gz")) {
       served = file + ".gz";
       headers["Content-Encoding"] = "gzip";
     }

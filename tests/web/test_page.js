@@ -242,6 +242,24 @@ describe("the page", () => {
     await close();
   });
 
+  // An on-screen keyboard sends a key's press and release, and the next press, at once: here
+  // fifty strokes of Right in one go, each taken as a press of its own, none as the keyboard's
+  // repeat.
+  test("takes every stroke of a key sent at once, as an on-screen keyboard sends them", async () => {
+    const { page, close } = await openPage();
+    await page.evaluate(() => {
+      const canvas = document.getElementById("pantalla");
+      for (let stroke = 0; stroke < 50; ++stroke) {
+        for (const type of ["keydown", "keyup"]) {
+          canvas.dispatchEvent(new KeyboardEvent(type, { key: "ArrowRight", code: "ArrowRight",
+            keyCode: 39, which: 39, bubbles: true, cancelable: true }));
+        }
+      }
+    });
+    await keysTaken(page, (windows) => controlOf(windows, "Form2", "HScroll1").value === 50);
+    await close();
+  });
+
   // The readouts write numbers as the browser's language does, as the desktop follows the
   // regional settings.
   for (const [locale, velocity] of [["es-ES", "2,5"], ["es-MX", "2.5"], ["en-US", "2.5"]]) {
