@@ -21,10 +21,12 @@ set(ROTELIA_WEB_DIST ${PROJECT_BINARY_DIR}/dist CACHE INTERNAL "")
 file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
 add_custom_command(OUTPUT ${ROTELIA_WEB_DIST}/index.html
   COMMAND ${CMAKE_COMMAND} -DPROGRAM_DIR=${CMAKE_CURRENT_BINARY_DIR}
-    -DPAGE_DIR=${PROJECT_SOURCE_DIR}/web -DDIST=${ROTELIA_WEB_DIST} -DVERSION=${PROJECT_VERSION}
+    -DPAGE_DIR=${PROJECT_SOURCE_DIR}/web -DICON=${PROJECT_SOURCE_DIR}/assets/icons/rotelia-32.png
+    -DDIST=${ROTELIA_WEB_DIST} -DVERSION=${PROJECT_VERSION}
     -DLINUX_PACKAGE=${downloads}rotelia_${PROJECT_VERSION}_amd64.deb
     -DWINDOWS_INSTALLER=${downloads}Rotelia-${PROJECT_VERSION}-windows-x64-setup.exe
     -P ${PROJECT_SOURCE_DIR}/cmake/web_dist.cmake
   DEPENDS rotelia ${page_files} ${PROJECT_SOURCE_DIR}/cmake/web_dist.cmake
+    ${PROJECT_SOURCE_DIR}/assets/icons/rotelia-32.png
   COMMENT "Writing the page's folder ${ROTELIA_WEB_DIST} and its zip")
 add_custom_target(web_dist ALL DEPENDS ${ROTELIA_WEB_DIST}/index.html)

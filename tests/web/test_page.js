@@ -35,6 +35,10 @@ async function openPage(locale = "es-ES") {
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
+  page.on("response", (response) => {
+    if (response.status() >= 400)
+      problems.push(`${response.status()} ${response.url()}`);
+  });
   await page.goto(address);
   await windowShown(page, "Form2", 30);
   return { page, problems, close: () => context.close() };
@@ -103,6 +107,13 @@ describe("the page", () => {
     assert.ok(controlOf(windows, "Form2", "HScroll1").focus);
     // The window keeps its own size, centred on the page, and is not stretched over it.
     assert.ok(form2.width < 1280 && form2.height < 900, JSON.stringify(form2));
+    // What Chromium's accessibility tree gives a screen reader: the sentence and its links
+    // first, then the canvas, named.
+    const tree = await page.locator("body").ariaSnapshot();
+    const sentence = tree.indexOf("lector de pantalla");
+    assert.ok(sentence >= 0, tree);
+    assert.ok(tree.indexOf("link \"el paquete para Linux\"") > sentence, tree);
+    assert.ok(tree.indexOf("link \"el instalador para Windows\"") > sentence, tree);
     if (shots)
       await page.screenshot({ path: path.join(shots, "page.png") });
     assert.deepEqual(problems, []);
