@@ -1,7 +1,7 @@
 // The page's figures, printed, asserting nothing: what a browser downloads (as it is, gzipped
 // and with brotli), the time from navigation to the simulation window's first frame from
 // 127.0.0.1 and over a 10 Mbit/s line, how long a run with a final time of 10 takes at normal
-// and at twice the pixel density.
+// and at twice the pixel density, and whether a run catches up on ticks its page held back.
 // Usage: NODE_PATH=build/web/npm/node_modules node bench/web_page.js build/web/dist [ROUNDS]
 "use strict";
 const fs = require("fs");
@@ -94,6 +94,32 @@ async function runOfTen(browser, address, deviceScaleFactor) {
   return took;
 }
 
+// A run's simulation time before the page's thread is held for two seconds, as a hidden tab's
+// timers are held back, right after and 200 ms after: a program that caught up on the ticks it
+// missed would jump by 20 time units at once.
+async function heldBack(browser, address) {
+  const { context, page } = await openPage(browser, address, 1);
+  await pressKeys(page, ["Shift+Tab", "End", ...Array(4).fill("Shift+Tab")]);
+  await waitFor("the keys", async () =>
+    controlOf(await shownWindows(page), "Form2", "Command1").focus, 5);
+  await page.keyboard.press("Space");
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const times = await page.evaluate(async () => {
+    const module = window.qtLoader.module();
+    const time = () => JSON.parse(module.shownControls())[0].controls
+      .find((c) => c.name === "Label20").text;
+    const before = time();
+    const until = performance.now() + 2000;
+    while (performance.now() < until);
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const after = time();
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    return [before, after, time()];
+  });
+  await context.close();
+  return times;
+}
+
 (async () => {
   sizes();
   const browser = await launchChromium();
@@ -118,6 +144,9 @@ async function runOfTen(browser, address, deviceScaleFactor) {
     console.log(`a run with a final time of 10 at ${density}x density: ` +
       `${seconds(median(times))} s (of 3: ${times.map(seconds).join(", ")})`);
   }
+  const [before, after, later] = await heldBack(browser, address);
+  console.log(`a run's simulation time before the page is held 2 s: ${before}, right after: ` +
+    `${after}, 200 ms later: ${later}`);
   server.close();
   await browser.close();
 })().catch((error) => {
