@@ -120,6 +120,36 @@ describe("the page", () => {
     await close();
   });
 
+  test("says in Spanish how much of the program has arrived while it loads", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    // 40 Mbit/s: the program takes about a second to arrive.
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 10,
+      downloadThroughput: 5e6, uploadThroughput: 5e6 });
+    await page.goto(address);
+    const seen = new Set();
+    await waitFor("the loading line's last step", async () => {
+      seen.add(await page.locator("#estado").textContent());
+      return [...seen].some((text) => /^Cargando Rotelia… [1-9][0-9] %$/.test(text));
+    }, 30);
+    await windowShown(page, "Form2", 30);
+    assert.equal(await page.locator("#estado").isVisible(), false);
+    await context.close();
+  });
+
+  test("says in Spanish that a browser without WebAssembly cannot run it", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => { delete window.WebAssembly; });
+    await page.goto(address);
+    assert.match(await page.locator("#estado").textContent(),
+      /^Este navegador no puede ejecutar Rotelia: no tiene WebAssembly\./);
+    assert.equal(await page.locator("#pantalla").isVisible(), false);
+    await context.close();
+  });
+
   test("starts and stops a run by keys", async () => {
     const { page, close } = await openPage();
     // The longest final time (the last slider, before the first), body 1 its largest velocity,
