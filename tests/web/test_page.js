@@ -301,6 +301,26 @@ describe("the page", () => {
     await close();
   });
 
+  // The windows open in the desktop's sizes (759 x 533 and 725 x 533 client pixels) at any
+  // pixel density, drawn at the screen's density.
+  for (const density of [1, 2]) {
+    test(`opens both windows in their desktop sizes at ${density}x density`, async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+        deviceScaleFactor: density });
+      const page = await context.newPage();
+      await page.goto(address);
+      const sizeOf = (windows, name) => {
+        const shown = windows.find((w) => w.name === name);
+        return [shown.width, shown.height];
+      };
+      assert.deepEqual(sizeOf(await windowShown(page, "Form2", 30), "Form2"), [759, 533]);
+      await clickControl(page, "Form2", "Command3");
+      assert.deepEqual(sizeOf(await windowShown(page, "Form1", 5), "Form1"), [725, 533]);
+      assert.equal(await page.evaluate(() => window.devicePixelRatio), density);
+      await context.close();
+    });
+  }
+
   // The readouts write numbers as the browser's language does, as the desktop follows the
   // regional settings.
   for (const [locale, velocity] of [["es-ES", "2,5"], ["es-MX", "2.5"], ["en-US", "2.5"]]) {
