@@ -41,11 +41,18 @@ set(CMAKE_PREFIX_PATH "$qt" CACHE PATH "")
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
 set(ROTELIA_EMSDK "$EMSDK" CACHE PATH "")
+set(ROTELIA_QT_PREFIX "$qt" CACHE INTERNAL "")
 set(ROTELIA_CROSS_SETTINGS "$root/$build/cross-settings.cmake" CACHE INTERNAL "")
 set(ROTELIA_NODE_MODULES "$root/$build/npm/node_modules" CACHE PATH "")
 SETTINGS
 
 start=$(date +%s)
+# A folder configured with another Qt (other options, another emscripten) is configured afresh:
+# its cache would keep finding the earlier one.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "ROTELIA_QT_PREFIX:INTERNAL=$qt" "$build/CMakeCache.txt"; then
+  echo "Configuring $build afresh for $qt"
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja -C "$build/cross-settings.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DROTELIA_BUILD_TESTS=ON -DROTELIA_WARNINGS_AS_ERRORS=ON -DROTELIA_REQUIRE_ALL_TESTS=ON \
   >"$build/configure.log" \

@@ -37,7 +37,10 @@ options=(
   -DFEATURE_lcdnumber=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
   -DFEATURE_wizard=OFF -DFEATURE_errormessage=OFF -DFEATURE_undocommand=OFF
   -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF -DFEATURE_dial=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_whatsthis=OFF
 )
 key=$( (printf '%s\n' "$version" "${options[@]}") | sha256sum | cut -c1-12)
 prefix=$cache/qt-$version-wasm-emscripten-$emscripten-$key
