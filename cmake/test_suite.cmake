@@ -12,8 +12,8 @@ option(ROTELIA_REQUIRE_ALL_TESTS
 # Windows packages, under Wine), source (checks of the source files), build (configures and
 # builds), package (the Debian package and the install script), pages (the printed pages),
 # spreadsheet (the program's files opened by a real spreadsheet), sound (what the program plays,
-# recorded from a real sound server).
-set(ROTELIA_TEST_LABELS unit gui wayland desktop orca windows source build package pages
+# recorded from a real sound server), web (the browser build, under Node and in Chromium).
+set(ROTELIA_TEST_LABELS unit gui wayland desktop orca windows web source build package pages
   spreadsheet sound)
 
 # Says that the tests named cannot run, and why: a warning that leaves them out, or, with

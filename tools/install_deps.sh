@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, whichever of the given packages are not installed yet.
-# Usage: tools/install_deps.sh run|test|windows|screenshots|bench|pictures
+# Usage: tools/install_deps.sh run|test|windows|web|screenshots|bench|pictures
 # Exits with status 1, naming the packages and the command to install them, when it is not run
 # as root and there is no sudo.
 set -euo pipefail
@@ -37,13 +37,19 @@ case "${1:-run}" in
       wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip locales python3
       clang-format chromium poppler-utils)
     locales=(es_ES.UTF-8) ;;
+  # The build for the browser (tools/web.sh): Debian's emscripten (with binaryen's optimiser)
+  # and the build machine's own Qt tools, brotli and zip for the page's files; Node runs the
+  # model's tests, and npm brings the browser driver for Chromium, which runs the page's.
+  web) packages+=(emscripten binaryen ninja-build dpkg-dev qt6-base-dev-tools brotli zip nodejs
+      chromium python3)
+    command -v npm >/dev/null || packages+=(npm) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.
   pictures) packages+=(python3 python3-pil) ;;
   # A window manager and xprop, which tells when it lists a window; callgrind counts
   # instructions; a PulseAudio server plays the run's sound.
   bench) packages+=(xvfb xauth openbox x11-utils valgrind pulseaudio pulseaudio-utils) ;;
-  *) echo "usage: $0 run|test|windows|screenshots|bench|pictures" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|windows|web|screenshots|bench|pictures" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,0 +1,76 @@
+// Starts the program on the page with Qt's loader, and says in Spanish how far the loading has
+// come, that the browser cannot run it, or that it has ended.
+"use strict";
+
+function showState(text) {
+  document.getElementById("estado").textContent = text;
+}
+
+// The loader fetches the program itself; the page counts the bytes as they arrive.
+function countBytesOf(suffix, wasmBytes) {
+  const fetchBefore = window.fetch;
+  window.fetch = async function (resource, options) {
+    const response = await fetchBefore(resource, options);
+    if (!String(resource).endsWith(suffix) || !response.body || !wasmBytes)
+      return response;
+    let arrived = 0;
+    const reader = response.body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          showState("Preparando Rotelia…");
+          controller.close();
+          return;
+        }
+        arrived += value.length;
+        const percent = Math.min(100, Math.floor((100 * arrived) / wasmBytes));
+        showState(`Cargando Rotelia… ${percent} %`);
+        controller.enqueue(value);
+      },
+    });
+    return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+  };
+}
+
+// Called by the program when "Salir" or a window's close box has ended it.
+function roteliaEnded() {
+  document.getElementById("pantalla").style.display = "none";
+  document.getElementById("estado").hidden = true;
+  const link = document.getElementById("reiniciar");
+  link.href = window.location.href;
+  document.getElementById("final").hidden = false;
+  link.focus();
+}
+
+function startRotelia(wasmBytes) {
+  if (typeof WebAssembly !== "object") {
+    showState("Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una " +
+      "versión reciente de Chrome, Edge, Firefox o Safari.");
+    return;
+  }
+  countBytesOf(".wasm", wasmBytes);
+  const canvas = document.getElementById("pantalla");
+  window.qtLoader = QtLoader({
+    canvasElements: [canvas],
+    showLoader: function () {},
+    showError: function (errorText) {
+      console.error(errorText);
+      canvas.style.display = "none";
+      showState("Rotelia no pudo cargarse en este navegador.");
+    },
+    showExit: function () {
+      if (qtLoader.crashed) {
+        canvas.style.display = "none";
+        showState("Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.");
+      }
+    },
+    showCanvas: function () {
+      document.getElementById("estado").hidden = true;
+      canvas.style.display = "block";
+      // The keyboard works from the first moment.
+      canvas.focus();
+    },
+  });
+  qtLoader.loadEmscriptenModule("rotelia");
+}
