@@ -1,5 +1,7 @@
 #include "data_window/data_window.h"
 
+#include "file_saving.h"
+
 #include "data_table_model.h"
 
 #include "assets/pictures.h"
@@ -14,15 +16,12 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -394,18 +393,12 @@ void DataWindow::saveData()
 {
     if (m_record.rows().isEmpty())
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar datos"),
-        folder + QStringLiteral("/corrida.csv"),
-        QStringLiteral("Valores separados por comas (*.csv)"));
-    if (path.isEmpty())
-        return;
-    path = run_data::withCsvExtension(path);
-    const QString problem = run_data::saveWhole(path, run_data::csv(m_record, QLocale()));
-    if (!problem.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Guardar datos"),
-            QString::fromUtf8("No se guardaron los datos en «%1». %2")
-                .arg(QDir::toNativeSeparators(path), problem));
+    offerFile(this,
+        {QStringLiteral("Guardar datos"), QStringLiteral("corrida.csv"),
+            QStandardPaths::DocumentsLocation,
+            QStringLiteral("Valores separados por comas (*.csv)"), &run_data::withCsvExtension,
+            QString::fromUtf8("No se guardaron los datos en «%1». %2")},
+        run_data::csv(m_record, QLocale()));
 }
 
 QImage DataWindow::graphsPicture() const
@@ -423,20 +416,16 @@ void DataWindow::saveGraphs()
 {
     if (m_record.rows().isEmpty())
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Guardar gráficos"),
-        folder + QString::fromUtf8("/gráficos.png"), QStringLiteral("Imagen PNG (*.png)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     graphsPicture().save(&buffer, "PNG");
-    const QString problem = run_data::saveWhole(path, png);
-    if (!problem.isEmpty())
-        QMessageBox::warning(this, QString::fromUtf8("Guardar gráficos"),
-            QString::fromUtf8("No se guardaron los gráficos en «%1». %2")
-                .arg(QDir::toNativeSeparators(path), problem));
+    const auto withPngExtension = [](const QString &path) {
+        return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
+    };
+    offerFile(this,
+        {QString::fromUtf8("Guardar gráficos"), QString::fromUtf8("gráficos.png"),
+            QStandardPaths::PicturesLocation, QStringLiteral("Imagen PNG (*.png)"),
+            withPngExtension, QString::fromUtf8("No se guardaron los gráficos en «%1». %2")},
+        png);
 }

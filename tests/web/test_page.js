@@ -197,6 +197,33 @@ describe("the page", () => {
     await close();
   });
 
+  test("hands the run's data to the browser as a download, which it keeps", async () => {
+    const { page, close } = await openPage();
+    // A final time of 20, one large change, and velocity 1 at 1: then Start.
+    await pressKeys(page, ["Shift+Tab", "PageDown", "Tab", "Tab", ...Array(10).fill("ArrowRight"),
+      ...Array(5).fill("Tab")]);
+    await keysTaken(page, (windows) => controlOf(windows, "Form2", "Command1").focus);
+    await page.keyboard.press("Space");
+    await waitFor("the run's end", async () => {
+      const now = await shownWindows(page);
+      return controlOf(now, "Form2", "Command1").enabled &&
+        controlOf(now, "Form2", "Command1").focus ? now : null;
+    }, 30);
+    await page.keyboard.press("Control+d");
+    await windowShown(page, "DataWindow", 10);
+    const [download] = await Promise.all([
+      page.waitForEvent("download", { timeout: 10000 }),
+      page.keyboard.press("Control+s"),
+    ]);
+    assert.equal(download.suggestedFilename(), "corrida.csv");
+    const rows = fs.readFileSync(await download.path(), "utf8").trim().split(/\r?\n/);
+    // The rows every time unit from 0 to 19 and the last tick's, below the program's header.
+    const times = rows.filter((row) => /^[0-9]/.test(row)).map((row) => row.split(";")[0]);
+    assert.deepEqual(times.slice(0, 3), ["0,0", "1,0", "2,0"], rows.join("\n"));
+    assert.equal(times.length, 21, rows.join("\n"));
+    await close();
+  });
+
   test("switches windows with Regresar and Continuar, and says when Salir has ended it",
     async () => {
       const { page, close } = await openPage();
