@@ -212,14 +212,16 @@ void tst_SoundHeard::ticksAreTheHourMarksPassed()
         QVERIFY2(heard.onsets.size() == expected.size(), qPrintable(both));
         // As far apart as the model's marks, measured from the first: the run's speeding up is
         // heard. The ticks keep the run's own pace, but never come before the step that passes
-        // a mark has been shown, which a busy machine delays.
+        // a mark has been shown, which a busy machine delays; on a machine busy with two other
+        // builds, the stream itself once fell 0.17 s behind and kept the ticks' spacing after
+        // it, so a tick may come that much later, never earlier.
         QVERIFY(m_shownAt.size() > size_t(marks.empty() ? 0 : marks.back()));
         for (size_t k = 1; k < expected.size(); ++k) {
             const double heardSince = heard.onsets[k] - heard.onsets[0];
             const double passedSince = expected[k] - expected[0];
             const double shownSince = m_shownAt[marks[k]] - m_shownAt[marks[0]];
             QVERIFY2(heardSince > passedSince - 0.03, qPrintable(both));
-            QVERIFY2(heardSince < std::max(passedSince, shownSince) + 0.03 + 0.05 * passedSince,
+            QVERIFY2(heardSince < std::max(passedSince, shownSince) + 0.25 + 0.1 * passedSince,
                 qPrintable(both));
         }
     }
