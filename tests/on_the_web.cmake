@@ -20,7 +20,7 @@ endforeach()
 rotelia_tests_need(have_browser TESTS page_in_chromium PROGRAMS chromium
   FILES ${ROTELIA_NODE_MODULES}/playwright-core/package.json)
 if(have_browser)
-  add_test(NAME page_in_chromium COMMAND ${NODE} --test --test-reporter=spec
+  add_test(NAME page_in_chromium COMMAND ${NODE} --test
     ${CMAKE_CURRENT_SOURCE_DIR}/web/test_page.js)
   set_tests_properties(page_in_chromium PROPERTIES LABELS web ENVIRONMENT
     "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ROTELIA_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/page_shots")

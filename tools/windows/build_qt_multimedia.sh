@@ -40,14 +40,9 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-source_dir=$cache/src/qt6-multimedia-$version
-if [ ! -f "$source_dir/.complete" ]; then
-  rm -rf "$source_dir"
-  mkdir -p "$cache/src"
-  (cd "$cache/src" && apt-get source --download-only "qt6-multimedia=$version" >&2 &&
-    dpkg-source -x "qt6-multimedia_${version#*:}.dsc" "qt6-multimedia-$version" >&2)
-  touch "$source_dir/.complete"
-fi
+# shellcheck source=tools/debian_source.sh
+source "$(dirname "$0")/../debian_source.sh"
+source_dir=$(debian_source "$cache" qt6-multimedia "$version")
 # The patch goes on a copy, so that the source stays as Debian gives it.
 build_dir=$cache/build/qtmultimedia-$version-windows-x64-$key
 rm -rf "$build_dir" "$prefix"
