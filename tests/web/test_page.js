@@ -224,6 +224,21 @@ describe("the page", () => {
     await close();
   });
 
+  test("gives the keyboard back to the simulation window when the data window closes",
+    async () => {
+      const { page, close } = await openPage();
+      await page.keyboard.press("Control+d");
+      await windowShown(page, "DataWindow", 10);
+      await page.keyboard.press("Escape");
+      const windows = await windowShown(page, "Form2", 5);
+      assert.deepEqual(windows.map((w) => w.name), ["Form2"]);
+      assert.ok(controlOf(windows, "Form2", "HScroll1").focus);
+      await pressKeys(page, ["Tab", "Tab", "Tab", "ArrowRight"]);
+      await keysTaken(page, (now) => controlOf(now, "Form2", "HScroll4").focus &&
+        controlOf(now, "Form2", "HScroll4").value === 1);
+      await close();
+    });
+
   test("switches windows with Regresar and Continuar, and says when Salir has ended it",
     async () => {
       const { page, close } = await openPage();
