@@ -17,13 +17,19 @@ foreach(test "tst_kinematics;model" "tst_projection;model" "tst_number_forms;dis
     PASS_REGULAR_EXPRESSION "Totals: [1-9][0-9]* passed, 0 failed")
 endforeach()
 
-rotelia_tests_need(have_browser TESTS page_in_chromium PROGRAMS chromium
+rotelia_tests_need(have_browser TESTS page_in_chromium page_heard_in_chromium PROGRAMS chromium
   FILES ${ROTELIA_NODE_MODULES}/playwright-core/package.json)
 if(have_browser)
   add_test(NAME page_in_chromium COMMAND ${NODE} --test
     ${CMAKE_CURRENT_SOURCE_DIR}/web/test_page.js)
   set_tests_properties(page_in_chromium PROPERTIES LABELS web ENVIRONMENT
     "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ROTELIA_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/page_shots")
+  # A lesson by keys, heard through the page's live regions as Chromium's accessibility tree
+  # hands them to a screen reader. About 45 s, most of it runs that go on by themselves.
+  add_test(NAME page_heard_in_chromium COMMAND ${NODE} --test
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/test_reader.js)
+  set_tests_properties(page_heard_in_chromium PROPERTIES LABELS web ENVIRONMENT
+    "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endif()
 
 # A school's own title window built for the browser: once per CI run is enough.

@@ -33,6 +33,15 @@ function countBytesOf(suffix, wasmBytes) {
   };
 }
 
+// Called by the program with what a screen reader would hear of it: a focus move at once
+// (assertive), anything else once the reader has finished (polite). The text replaces the last
+// one, so that nothing piles up; the same text again is set apart by a no-break space, so that
+// the browser takes it for news.
+function roteliaSays(text, assertive) {
+  const region = document.getElementById(assertive ? "dicho-ya" : "dicho");
+  region.textContent = region.textContent === text ? text + "\u00a0" : text;
+}
+
 // Called by the program when "Salir" or a window's close box has ended it.
 function roteliaEnded() {
   document.getElementById("pantalla").style.display = "none";

@@ -82,7 +82,7 @@ function sliderValues(windows) {
 }
 
 describe("the page", () => {
-  test("is Spanish, titled Rotelia, and says first what a screen reader cannot reach", async () => {
+  test("is Spanish, titled Rotelia, and says first what a screen reader hears of it", async () => {
     const source = fs.readFileSync(path.join(dist, "index.html"), "utf8");
     assert.match(source, /<html lang="es">/);
     assert.match(source, /<p id="estado" role="status">Cargando Rotelia…<\/p>/);
@@ -99,7 +99,8 @@ describe("the page", () => {
       };
     });
     assert.ok(order.readerFirst);
-    assert.match(order.text, /lector de pantalla/);
+    assert.match(order.text, /le dice a un lector de pantalla lo que Rotelia muestra/);
+    assert.match(order.text, /modo foco con Orca\+A/);
     assert.deepEqual(order.links, ["rotelia_1.00_amd64.deb", "Rotelia-1.00-windows-x64-setup.exe"]);
     assert.ok(order.focused, "the canvas has the keyboard when the page opens");
     const windows = await shownWindows(page);
