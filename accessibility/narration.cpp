@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QWidget>
 
 namespace accessibility {
@@ -81,6 +82,10 @@ Narration::Narration(Voice voice, ValueText valueText)
 
 void Narration::notice(QAccessibleEvent *event)
 {
+    QElapsedTimer since;
+    since.start();
+    ++m_work.events;
+    const auto count = qScopeGuard([&] { m_work.eventNanoseconds += since.nsecsElapsed(); });
     switch (event->type()) {
     case QAccessible::Focus:
         m_focused = event->object();
@@ -108,12 +113,21 @@ void Narration::tellAtOnce(const QString &text)
 
 void Narration::sayWhatHappened()
 {
+    QElapsedTimer since;
+    since.start();
+    const qint64 saidBefore = m_work.said;
+    const auto count = qScopeGuard([&] {
+        if (m_work.said != saidBefore)
+            m_work.sayingNanoseconds += since.nsecsElapsed();
+    });
     if (m_focusMoved && m_focused) {
         QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(m_focused);
         if (focused && m_focusedChild >= 0)
             focused = focused->child(m_focusedChild);
-        if (focused)
+        if (focused) {
             m_voice(focusNews(focused), Urgency::Assertive);
+            ++m_work.said;
+        }
     }
     m_focusMoved = false;
     QStringList polite;
@@ -126,8 +140,10 @@ void Narration::sayWhatHappened()
         polite.append(sentence({told}));
     m_told.clear();
     const QString text = joined(polite);
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         m_voice(text, Urgency::Polite);
+        ++m_work.said;
+    }
 }
 
 // A move into another window is heard with the window's name and what it is for.

@@ -2,6 +2,7 @@
 
 #include "atspi_value_text.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -37,6 +38,16 @@ public:
     };
     using Voice = std::function<void(const QString &text, Urgency urgency)>;
 
+    /// what listening has cost so far, for the page's benchmark: the events noticed and the
+    /// passes that said something, each with the time they took
+    struct Work
+    {
+        qint64 events = 0;
+        qint64 eventNanoseconds = 0;
+        qint64 said = 0;
+        qint64 sayingNanoseconds = 0;
+    };
+
     /// voice: where what is said goes; valueText: a control's value as its readout shows it
     Narration(Voice voice, ValueText valueText);
 
@@ -45,6 +56,8 @@ public:
     /// what the program tells the reader at once
     void tellAtOnce(const QString &text);
 
+    Work work() const { return m_work; }
+
 private:
     void sayWhatHappened();
     QString focusNews(QAccessibleInterface *focused);
@@ -52,6 +65,7 @@ private:
     QString controlNews(QAccessibleInterface *control) const;
     QString valueOf(QAccessibleInterface *control) const;
 
+    Work m_work;
     Voice m_voice;
     ValueText m_valueText;
     QTimer m_endOfPass;

@@ -16,6 +16,9 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <string>
 
 // The page's own function, where the page has one; Qt's runtime keeps UTF16ToString. The body is
 // JavaScript, which clang-format would take apart.
@@ -88,3 +91,25 @@ void tellDescription(QWidget *, const QString &text)
 void restoreDescription(QWidget *) { }
 
 } // namespace accessibility
+
+namespace {
+
+// What telling the page has cost, as JSON, for the page's benchmark (bench/web_page.js), from
+// the page as Module.readerWork().
+std::string readerWork()
+{
+    const accessibility::Narration::Work work = accessibility::narration().work();
+    return QStringLiteral(R"({"events":%1,"eventNanoseconds":%2,"said":%3,"sayingNanoseconds":%4})")
+        .arg(work.events)
+        .arg(work.eventNanoseconds)
+        .arg(work.said)
+        .arg(work.sayingNanoseconds)
+        .toStdString();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(page_reader)
+{
+    emscripten::function("readerWork", &readerWork);
+}
