@@ -100,7 +100,9 @@ describe("the page", () => {
     });
     assert.ok(order.readerFirst);
     assert.match(order.text, /le dice a un lector de pantalla lo que Rotelia muestra/);
-    assert.match(order.text, /modo foco con Orca\+A/);
+    assert.match(order.text, /Con Orca, pulse antes la tecla de Orca y la A, para pasar al modo foco/);
+    // Written for the ear: a reader says a symbol's name.
+    assert.doesNotMatch(order.text, /[:;=()/²…+]/);
     assert.deepEqual(order.links, ["rotelia_1.00_amd64.deb", "Rotelia-1.00-windows-x64-setup.exe"]);
     assert.ok(order.focused, "the canvas has the keyboard when the page opens");
     const windows = await shownWindows(page);
