@@ -64,10 +64,13 @@ QString stateOf(QAccessibleInterface *control)
     return {};
 }
 
-QObject *windowOf(QObject *object)
+/// the window of the control, or of the table a cell is in
+QObject *windowOf(QAccessibleInterface *control)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    return widget ? widget->window() : nullptr;
+    for (QAccessibleInterface *at = control; at; at = at->parent())
+        if (auto *widget = qobject_cast<QWidget *>(at->object()))
+            return widget->window();
+    return nullptr;
 }
 
 } // namespace
@@ -150,7 +153,7 @@ void Narration::sayWhatHappened()
 QString Narration::focusNews(QAccessibleInterface *focused)
 {
     QString window;
-    QObject *windowNow = windowOf(focused->object());
+    QObject *windowNow = windowOf(focused);
     if (windowNow && windowNow != m_windowHeard) {
         m_windowHeard = windowNow;
         m_tableHeard = nullptr;
