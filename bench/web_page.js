@@ -9,7 +9,7 @@ const fs = require("fs");
 const path = require("path");
 const tests = path.join(__dirname, "..", "tests", "web");
 const { servePage } = require(path.join(tests, "page_server.js"));
-const { launchChromium, shownWindows, controlOf, waitFor, windowShown, clickControl, pressKeys } =
+const { launchChromium, shownWindows, controlOf, waitFor, windowShown, pressKeys } =
   require(path.join(tests, "browser_page.js"));
 
 const dist = path.resolve(process.argv[2] || "build/web/dist");
@@ -121,11 +121,12 @@ async function heldBack(browser, address) {
   return times;
 }
 
-// A run of 2,000 ticks, body 1's sliders at their ends, the focus on ball 1, which tells its place
-// again every 2 s, with the data window closed and open beside it: what the program's listening
-// for a screen reader costs the ticks (Module.readerWork), counted inside the program from the
-// moment the ball has the focus to the run's end: the events the controls reported, and each
-// pass that made a text (a place, the results) and handed it to the page.
+// A run of 2,000 ticks, body 1's sliders at their ends: once with the focus on ball 1, which tells
+// its place again every 2 s, once with the data window opened during the run, the focus on its
+// table, which takes a row every tenth tick. What the program's listening for a screen reader
+// costs the ticks (Module.readerWork), counted inside the program from the moment the focus is
+// there to the run's end: the events the controls reported, and each pass that made a text (a
+// place, the results) and handed it to the page.
 async function readerCost(browser, address, withDataWindow) {
   const { context, page } = await openPage(browser, address, 1);
   await pressKeys(page, ["Shift+Tab", ...Array(10).fill("PageDown"), "Tab", "End", "Tab", "End",
@@ -135,22 +136,20 @@ async function readerCost(browser, address, withDataWindow) {
     return controlOf(windows, "Form2", "HScroll7").value === 200 &&
       controlOf(windows, "Form2", "Command1").focus;
   }, 5);
+  const work = async () => JSON.parse(await page.evaluate(() =>
+    window.qtLoader.module().readerWork()));
+  await page.keyboard.press("Space");
+  await waitFor("the run's start", async () =>
+    controlOf(await shownWindows(page), "Form2", "Command2").focus, 5);
   if (withDataWindow) {
     await page.keyboard.press("Control+d");
     await windowShown(page, "DataWindow", 10);
+  } else {
+    await pressKeys(page, ["Tab", "Tab"]);
+    await waitFor("the focus on ball 1", async () =>
+      controlOf(await shownWindows(page), "Form2", "Pelota1").focus, 5);
   }
-  const work = async () => JSON.parse(await page.evaluate(() =>
-    window.qtLoader.module().readerWork()));
-  if (withDataWindow)
-    await clickControl(page, "Form2", "Command1");
-  else
-    await page.keyboard.press("Space");
-  await waitFor("the run's start", async () =>
-    controlOf(await shownWindows(page), "Form2", "Command2").focus, 5);
-  await pressKeys(page, ["Tab", "Tab"]);
-  await waitFor("the focus on ball 1", async () =>
-    controlOf(await shownWindows(page), "Form2", "Pelota1").focus, 5);
-  // From here on, what is told is told during the ticks: the ball's places and the results.
+  // From here on, what is told is told during the ticks.
   await new Promise((resolve) => setTimeout(resolve, 100));
   const before = await work();
   await waitFor("the run's end", async () =>
@@ -163,10 +162,11 @@ async function readerCost(browser, address, withDataWindow) {
   const said = after.said - before.said;
   const eventMicroseconds = (after.eventNanoseconds - before.eventNanoseconds) / 1000;
   const sayingMicroseconds = (after.sayingNanoseconds - before.sayingNanoseconds) / 1000;
-  console.log(`telling a screen reader, a run of ${ticks} ticks with the focus on a ball` +
-    `${withDataWindow ? " and the data window open" : ""}: ${(events / ticks).toFixed(2)} ` +
+  console.log(`telling a screen reader, a run of ${ticks} ticks with the focus on ` +
+    `${withDataWindow ? "the data window's table" : "a ball"}: ${(events / ticks).toFixed(2)} ` +
     `events a tick, ${(eventMicroseconds / ticks).toFixed(2)} µs a tick to notice them; ` +
-    `${said} texts told, ${(sayingMicroseconds / said).toFixed(0)} µs each; in all ` +
+    `${said ? `${said} texts told, ${(sayingMicroseconds / said).toFixed(0)} µs each` :
+      "no text told"}; in all ` +
     `${((eventMicroseconds + sayingMicroseconds) / ticks).toFixed(2)} µs a tick`);
 }
 
