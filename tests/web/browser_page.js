@@ -90,7 +90,7 @@ class PageListener {
 
   // What is said from now on: until `until` holds for what was heard and then nothing new comes
   // for `settle` ms, or for `seconds` at most. Each heard: { region, text, when } (ms).
-  async listen({ until = null, seconds = 4, settle = 200 } = {}) {
+  async listen({ until = null, seconds = 4, settle = 100 } = {}) {
     const heard = [];
     const start = Date.now();
     let lastNews = start;
