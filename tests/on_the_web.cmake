@@ -25,7 +25,7 @@ if(have_browser)
   set_tests_properties(page_in_chromium PROPERTIES LABELS web ENVIRONMENT
     "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ROTELIA_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/page_shots")
   # A lesson by keys, heard through the page's live regions as Chromium's accessibility tree
-  # hands them to a screen reader. About 45 s, most of it runs that go on by themselves.
+  # hands them to a screen reader. About 40 s, most of it runs that go on by themselves.
   add_test(NAME page_heard_in_chromium COMMAND ${NODE} --test
     ${CMAKE_CURRENT_SOURCE_DIR}/web/test_reader.js)
   set_tests_properties(page_heard_in_chromium PROPERTIES LABELS web ENVIRONMENT
