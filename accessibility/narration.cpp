@@ -212,8 +212,10 @@ QString Narration::controlNews(QAccessibleInterface *control) const
             + QLatin1Char(' ')
             + QCoreApplication::translate(
                 "accessibility", "%n columnas", nullptr, table->columnCount());
+    // Asked for its state first, as a reader's bridge asks: a slider then serves its value text.
+    const QString state = stateOf(control);
     return joined({sentence({control->text(QAccessible::Name), kindOf(control->role()), size,
-                       valueOf(control), stateOf(control)}),
+                       valueOf(control), state}),
         sentence({control->text(QAccessible::Description)})});
 }
 
