@@ -273,6 +273,9 @@ async function lessonThrough(lesson) {
   // The sound switched, said from the control with the focus.
   const sound = polite(await lesson.press("Control+m", { until: (h) => polite(h).length > 0 }));
   expect(sound.length === 1 && sound[0].startsWith("Sonido activado."), `Ctrl+M: ${sound}`);
+  const silence = polite(await lesson.press("Control+m", { until: (h) => polite(h).length > 0 }));
+  expect(JSON.stringify(silence) === JSON.stringify(["Sonido desactivado."]),
+    `Ctrl+M again: ${silence}`);
 
   // The data window: the window and its table on Ctrl+D, the next row on Down, the column's
   // header and its cell on Right, each graph's end, and the time cursor's values at each step.
