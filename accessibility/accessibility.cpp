@@ -2,6 +2,7 @@
 
 #include "caption_accessible.h"
 #include "focus_announcer.h"
+#include "page_reader.h"
 #include "picture_accessible.h"
 #include "readout_accessible.h"
 #include "slider_accessible.h"
@@ -38,7 +39,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 
 void installAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(accessibleFor), true);
+    static const bool installed
+        = (QAccessible::installFactory(accessibleFor), startTellingThePage(), true);
     Q_UNUSED(installed);
 }
 

@@ -9,7 +9,7 @@
 #include "title_window/form1.h"
 #include "window/form_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -62,6 +62,7 @@ void ApplicationFlow::addCompanion(std::unique_ptr<window::TopLevelWindow> compa
     // Closing a companion hides it; it never ends the program.
     companion->setAttribute(Qt::WA_QuitOnClose, false);
     companion->applyZoom();
+    companion->installEventFilter(this);
     addToFlow(companion.get());
     m_companions.push_back({std::move(companion)});
 }
@@ -77,6 +78,17 @@ void ApplicationFlow::showCompanion(window::TopLevelWindow *companion)
         } else
             c.comesBack = true;
     }
+}
+
+// A companion closed while it has the keyboard gives it back to the simulation window. A window
+// manager usually does so, but not every desktop does, and a browser's page does not: the keys
+// would reach no window. Qt has already taken the keyboard from the companion when it tells of
+// the hiding, so no window has it then.
+bool ApplicationFlow::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && m_form2->isVisible() && !QApplication::activeWindow())
+        m_form2->activateWindow();
+    return false;
 }
 
 void ApplicationFlow::openDataWindow()

@@ -69,6 +69,9 @@ public:
     /// shows the companion beside the simulation window, or as soon as that window is shown
     void showCompanion(window::TopLevelWindow *companion);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     /// both windows are closed and the event loop has been told to return 0
     void ended();

@@ -1,7 +1,8 @@
 // The page's figures, printed, asserting nothing: what a browser downloads (as it is, gzipped
 // and with brotli), the time from navigation to the simulation window's first frame from
 // 127.0.0.1 and over a 10 Mbit/s line, how long a run with a final time of 10 takes at normal
-// and at twice the pixel density, and whether a run catches up on ticks its page held back.
+// and at twice the pixel density, whether a run catches up on ticks its page held back, and what
+// telling a screen reader costs a tick.
 // Usage: NODE_PATH=build/web/npm/node_modules node bench/web_page.js build/web/dist [ROUNDS]
 "use strict";
 const fs = require("fs");
@@ -120,6 +121,55 @@ async function heldBack(browser, address) {
   return times;
 }
 
+// A run of 2,000 ticks, body 1's sliders at their ends: once with the focus on ball 1, which tells
+// its place again every 2 s, once with the data window opened during the run, the focus on its
+// table, which takes a row every tenth tick. What the program's listening for a screen reader
+// costs the ticks (Module.readerWork), counted inside the program from the moment the focus is
+// there to the run's end: the events the controls reported, and each pass that made a text (a
+// place, the results) and handed it to the page.
+async function readerCost(browser, address, withDataWindow) {
+  const { context, page } = await openPage(browser, address, 1);
+  await pressKeys(page, ["Shift+Tab", ...Array(10).fill("PageDown"), "Tab", "End", "Tab", "End",
+    "Tab", "End", ...Array(4).fill("Tab")]);
+  await waitFor("the keys", async () => {
+    const windows = await shownWindows(page);
+    return controlOf(windows, "Form2", "HScroll7").value === 200 &&
+      controlOf(windows, "Form2", "Command1").focus;
+  }, 5);
+  const work = async () => JSON.parse(await page.evaluate(() =>
+    window.qtLoader.module().readerWork()));
+  await page.keyboard.press("Space");
+  await waitFor("the run's start", async () =>
+    controlOf(await shownWindows(page), "Form2", "Command2").focus, 5);
+  if (withDataWindow) {
+    await page.keyboard.press("Control+d");
+    await windowShown(page, "DataWindow", 10);
+  } else {
+    await pressKeys(page, ["Tab", "Tab"]);
+    await waitFor("the focus on ball 1", async () =>
+      controlOf(await shownWindows(page), "Form2", "Pelota1").focus, 5);
+  }
+  // From here on, what is told is told during the ticks.
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  const before = await work();
+  await waitFor("the run's end", async () =>
+    controlOf(await shownWindows(page), "Form2", "Label20").text === "200", 60);
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const after = await work();
+  await context.close();
+  const ticks = 2001;
+  const events = after.events - before.events;
+  const said = after.said - before.said;
+  const eventMicroseconds = (after.eventNanoseconds - before.eventNanoseconds) / 1000;
+  const sayingMicroseconds = (after.sayingNanoseconds - before.sayingNanoseconds) / 1000;
+  console.log(`telling a screen reader, a run of ${ticks} ticks with the focus on ` +
+    `${withDataWindow ? "the data window's table" : "a ball"}: ${(events / ticks).toFixed(2)} ` +
+    `events a tick, ${(eventMicroseconds / ticks).toFixed(2)} µs a tick to notice them; ` +
+    `${said ? `${said} texts told, ${(sayingMicroseconds / said).toFixed(0)} µs each` :
+      "no text told"}; in all ` +
+    `${((eventMicroseconds + sayingMicroseconds) / ticks).toFixed(2)} µs a tick`);
+}
+
 (async () => {
   sizes();
   const browser = await launchChromium();
@@ -144,6 +194,13 @@ async function heldBack(browser, address) {
     console.log(`a run with a final time of 10 at ${density}x density: ` +
       `${seconds(median(times))} s (of 3: ${times.map(seconds).join(", ")})`);
   }
+  const isolated = await servePage(dist, { isolated: true });
+  const fineClock = `http://127.0.0.1:${isolated.address().port}/`;
+  for (const withDataWindow of [false, true]) {
+    for (let round = 0; round < 2; ++round)
+      await readerCost(browser, fineClock, withDataWindow);
+  }
+  isolated.close();
   const [before, after, later] = await heldBack(browser, address);
   console.log(`a run's simulation time before the page is held 2 s: ${before}, right after: ` +
     `${after}, 200 ms later: ${later}`);

@@ -17,13 +17,36 @@ foreach(test "tst_kinematics;model" "tst_projection;model" "tst_number_forms;dis
     PASS_REGULAR_EXPRESSION "Totals: [1-9][0-9]* passed, 0 failed")
 endforeach()
 
-rotelia_tests_need(have_browser TESTS page_in_chromium PROGRAMS chromium
+rotelia_tests_need(have_browser TESTS page_in_chromium page_heard_in_chromium PROGRAMS chromium
   FILES ${ROTELIA_NODE_MODULES}/playwright-core/package.json)
 if(have_browser)
   add_test(NAME page_in_chromium COMMAND ${NODE} --test
     ${CMAKE_CURRENT_SOURCE_DIR}/web/test_page.js)
   set_tests_properties(page_in_chromium PROPERTIES LABELS web ENVIRONMENT
     "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ROTELIA_SHOTS=${CMAKE_CURRENT_BINARY_DIR}/page_shots")
+  # A lesson by keys, heard through the page's live regions as Chromium's accessibility tree
+  # hands them to a screen reader. About 40 s, most of it runs that go on by themselves.
+  add_test(NAME page_heard_in_chromium COMMAND ${NODE} --test
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/test_reader.js)
+  set_tests_properties(page_heard_in_chromium PROPERTIES LABELS web ENVIRONMENT
+    "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endif()
+
+# The page through Orca reading Chromium, on an X server with a window manager and the
+# accessibility bus of a session of its own, as the desktop's lessons through Orca run. Orca
+# takes over from every other Orca of the user, so one lesson runs at a time on the machine,
+# whichever suite it belongs to. About 70 s.
+rotelia_tests_need(have_orca_for_the_page TESTS page_heard_through_orca
+  PROGRAMS chromium orca speech-dispatcher espeak-ng Xvfb openbox xdotool dbus-run-session flock
+  FILES /usr/libexec/at-spi-bus-launcher /usr/bin/python3)
+if(have_orca_for_the_page)
+  add_test(NAME page_heard_through_orca COMMAND ${FLOCK} /tmp/rotelia-orca.lock
+    ${DBUS_RUN_SESSION} -- ${PROJECT_SOURCE_DIR}/tools/with_xvfb.sh 1280x1024
+    ${PROJECT_SOURCE_DIR}/tools/with_window_manager.sh
+    ${PROJECT_SOURCE_DIR}/tools/with_accessibility_bus.sh
+    /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_orca_page.py ${ROTELIA_WEB_DIST})
+  set_tests_properties(page_heard_through_orca PROPERTIES LABELS "web;orca" TIMEOUT 300
+    ENVIRONMENT "CHROMIUM=${CHROMIUM}")
 endif()
 
 # A school's own title window built for the browser: once per CI run is enough.

@@ -54,6 +54,7 @@ private slots:
     void enterActsAtItsFirstPressAfterASwitch();
     void companionGoesAndComesBackWithTheSimulationWindow();
     void closedCompanionStaysClosed();
+    void closingACompanionGivesTheKeyboardBack();
     void secondClickOnACompanionThatCameBackDoesNothing();
 
 private:
@@ -510,6 +511,21 @@ void tst_ApplicationFlow::closedCompanionStaysClosed()
 
 // A companion that comes back with "Continuar" is guarded as the simulation window is: the
 // second click of a double-click that lands on it does nothing.
+// A companion that had the keyboard gives it back to the simulation window when it is closed,
+// where no window manager would, as in a browser, or on a desktop that leaves the keyboard to
+// no window.
+void tst_ApplicationFlow::closingACompanionGivesTheKeyboardBack()
+{
+    if (!platformActivatesWindows())
+        QSKIP("the compositor alone gives the keyboard focus here");
+    window::FormWindow *companion = openCompanion();
+    QVERIFY(companion);
+    companion->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(companion));
+    QVERIFY(companion->close());
+    QTRY_COMPARE(QApplication::activeWindow(), m_form2);
+}
+
 void tst_ApplicationFlow::secondClickOnACompanionThatCameBackDoesNothing()
 {
     window::FormWindow *companion = openCompanion();

@@ -39,9 +39,13 @@ case "${1:-run}" in
     locales=(es_ES.UTF-8) ;;
   # The build for the browser (tools/web.sh): Debian's emscripten (with binaryen's optimiser)
   # and the build machine's own Qt tools, brotli and zip for the page's files; Node runs the
-  # model's tests, and npm brings the browser driver for Chromium, which runs the page's.
+  # model's tests, and npm brings the browser driver for Chromium, which runs the page's; Orca
+  # reads the page in Chromium on a virtual X server with a window manager, over the
+  # accessibility bus, speaking through speech-dispatcher in a Spanish session.
   web) packages+=(emscripten binaryen ninja-build dpkg-dev qt6-base-dev-tools brotli zip nodejs
-      chromium python3)
+      chromium python3 python3-pil xvfb xauth openbox x11-utils xdotool dbus at-spi2-core orca
+      speech-dispatcher espeak-ng locales)
+    locales=(es_ES.UTF-8)
     command -v npm >/dev/null || packages+=(npm) ;;
   screenshots) packages+=(xvfb xauth openbox x11-utils) ;;
   # The picture generator draws with Pillow.

@@ -33,6 +33,26 @@ function countBytesOf(suffix, wasmBytes) {
   };
 }
 
+// Called by the program with what a screen reader would hear of it: a focus move at once
+// (assertive), anything else once the reader has finished (polite). The text replaces the last
+// one, so that nothing piles up; the same text again is set apart by a no-break space, so that
+// the browser takes it for news. It is written in a task of its own, between the program's
+// ticks, and a text not yet written gives way to a newer one.
+const toBeSaid = new Map();
+function roteliaSays(text, assertive) {
+  if (toBeSaid.size === 0)
+    setTimeout(sayNow, 0);
+  toBeSaid.set(assertive ? "dicho-ya" : "dicho", text);
+}
+
+function sayNow() {
+  for (const [id, text] of toBeSaid) {
+    const region = document.getElementById(id);
+    region.textContent = region.textContent === text ? text + "\u00a0" : text;
+  }
+  toBeSaid.clear();
+}
+
 // Called by the program when "Salir" or a window's close box has ended it.
 function roteliaEnded() {
   document.getElementById("pantalla").style.display = "none";

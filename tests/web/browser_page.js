@@ -56,10 +56,68 @@ async function clickControl(page, windowName, controlName) {
     canvas.y + control.y + control.height / 2);
 }
 
+// What the page's live regions hold, as Chromium's accessibility tree hands them to a screen
+// reader: the assertive region's text and the polite one's.
+async function saidOnThePage(cdp) {
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const said = { assertive: "", polite: "" };
+  for (const node of nodes) {
+    const live = (node.properties || []).find((p) => p.name === "live");
+    if (!live || !(live.value.value in said))
+      continue;
+    said[live.value.value] = (node.childIds || []).map((id) => byId.get(id))
+      .filter((child) => child && child.role && child.role.value === "StaticText")
+      .map((child) => child.name.value).join("");
+  }
+  return said;
+}
+
+// A screen reader's side of the page: what its live regions say after each action, read from
+// the accessibility tree every few milliseconds, each new text once, with when it came.
+class PageListener {
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+    this.last = { assertive: "", polite: "" };
+  }
+
+  static async on(page) {
+    const listener = new PageListener(page, await page.context().newCDPSession(page));
+    listener.last = await saidOnThePage(listener.cdp);
+    return listener;
+  }
+
+  // What is said from now on: until `until` holds for what was heard and then nothing new comes
+  // for `settle` ms, or for `seconds` at most. Each heard: { region, text, when } (ms).
+  async listen({ until = null, seconds = 4, settle = 100 } = {}) {
+    const heard = [];
+    const start = Date.now();
+    let lastNews = start;
+    for (;;) {
+      const now = await saidOnThePage(this.cdp);
+      for (const region of ["assertive", "polite"]) {
+        if (now[region] !== this.last[region] && now[region]) {
+          // A text said again is set apart by a no-break space.
+          heard.push({ region, text: now[region].replace(/\u00a0/g, "").trim(), when: Date.now() });
+          lastNews = Date.now();
+        }
+        this.last[region] = now[region];
+      }
+      const done = until ? until(heard) : heard.length > 0;
+      if (done && Date.now() - lastNews > settle)
+        return heard;
+      if (Date.now() - start > seconds * 1000)
+        return heard;
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  }
+}
+
 async function pressKeys(page, keys) {
   for (const key of keys)
     await page.keyboard.press(key);
 }
 
 module.exports = { launchChromium, shownWindows, controlOf, waitFor, windowShown, clickControl,
-  pressKeys };
+  pressKeys, saidOnThePage, PageListener };

@@ -1,6 +1,8 @@
 // Serves a folder on 127.0.0.1, as a school's web server serves the page: each file with its
 // type, and its pre-compressed .gz twin where the browser takes gzip (unless told to serve every
-// file as it is, as a server that compresses nothing does).
+// file as it is, as a server that compresses nothing does). Told to isolate the page, it sends
+// the headers that make the browser's clock fine (5 µs where it is otherwise 100 µs), which a
+// benchmark needs and the page does not.
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -13,7 +15,7 @@ const types = {
   ".wasm": "application/wasm",
 };
 
-function servePage(folder, { compressed = true } = {}) {
+function servePage(folder, { compressed = true, isolated = false } = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
@@ -23,6 +25,10 @@ function servePage(folder, { compressed = true } = {}) {
       return;
     }
     const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream" };
+    if (isolated) {
+      headers["Cross-Origin-Opener-Policy"] = "same-origin";
+      headers["Cross-Origin-Embedder-Policy"] = "require-corp";
+    }
     let served = file;
     const takesGzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "");
     if (compressed && takesGzip && fs.existsSync(file + ".gz")) {

@@ -82,7 +82,7 @@ function sliderValues(windows) {
 }
 
 describe("the page", () => {
-  test("is Spanish, titled Rotelia, and says first what a screen reader cannot reach", async () => {
+  test("is Spanish, titled Rotelia, and says first what a screen reader hears of it", async () => {
     const source = fs.readFileSync(path.join(dist, "index.html"), "utf8");
     assert.match(source, /<html lang="es">/);
     assert.match(source, /<p id="estado" role="status">Cargando Rotelia…<\/p>/);
@@ -99,7 +99,10 @@ describe("the page", () => {
       };
     });
     assert.ok(order.readerFirst);
-    assert.match(order.text, /lector de pantalla/);
+    assert.match(order.text, /le dice a un lector de pantalla lo que Rotelia muestra/);
+    assert.match(order.text, /Con Orca, pulse antes la tecla de Orca y la A, para pasar al modo foco/);
+    // Written for the ear: a reader says a symbol's name.
+    assert.doesNotMatch(order.text, /[:;=()/²…+]/);
     assert.deepEqual(order.links, ["rotelia_1.00_amd64.deb", "Rotelia-1.00-windows-x64-setup.exe"]);
     assert.ok(order.focused, "the canvas has the keyboard when the page opens");
     const windows = await shownWindows(page);
@@ -223,6 +226,21 @@ describe("the page", () => {
     assert.equal(times.length, 21, rows.join("\n"));
     await close();
   });
+
+  test("gives the keyboard back to the simulation window when the data window closes",
+    async () => {
+      const { page, close } = await openPage();
+      await page.keyboard.press("Control+d");
+      await windowShown(page, "DataWindow", 10);
+      await page.keyboard.press("Escape");
+      const windows = await windowShown(page, "Form2", 5);
+      assert.deepEqual(windows.map((w) => w.name), ["Form2"]);
+      assert.ok(controlOf(windows, "Form2", "HScroll1").focus);
+      await pressKeys(page, ["Tab", "Tab", "Tab", "ArrowRight"]);
+      await keysTaken(page, (now) => controlOf(now, "Form2", "HScroll4").focus &&
+        controlOf(now, "Form2", "HScroll4").value === 1);
+      await close();
+    });
 
   test("switches windows with Regresar and Continuar, and says when Salir has ended it",
     async () => {
