@@ -115,8 +115,7 @@ void DataWindow::createContents()
     m_velocities = new plot::Graph(this);
     m_velocities->setObjectName(QStringLiteral("VelocityGraph"));
     m_velocities->setAccessibleName(QString::fromUtf8("Gráfico de la velocidad angular"));
-    m_velocities->setAxisLabels(
-        QStringLiteral("Tiempo"), QString::fromUtf8("Velocidad angular (°/unidad)"));
+    m_velocities->setAxisLabels(QStringLiteral("Tiempo"), tr("Velocidad angular (°/u.t.)"));
     for (plot::Graph *graph : {m_angles, m_velocities}) {
         graph->setCurveNames(QStringLiteral("Cuerpo 1"), QStringLiteral("Cuerpo 2"));
         graph->setFocusPolicy(Qt::StrongFocus);
@@ -231,10 +230,11 @@ QSize DataWindow::layOutAtZoom()
 void DataWindow::runCleared()
 {
     m_status->setText(QString::fromUtf8("La corrida está en marcha."));
-    m_accelerations->setText(QString::fromUtf8(
-        "Aceleración angular 1: %1 °/unidad²; aceleración angular 2: %2 °/unidad².")
-                                 .arg(display::generalForm(m_record.acceleration(Body::One)),
-                                     display::generalForm(m_record.acceleration(Body::Two))));
+    m_accelerations->setText(
+        //: u.t. is the time unit, as the teachers' guide writes it
+        tr("Aceleración angular 1: %1 °/u.t.²; aceleración angular 2: %2 °/u.t.².")
+            .arg(display::generalForm(m_record.acceleration(Body::One)),
+                display::generalForm(m_record.acceleration(Body::Two))));
     for (plot::Graph *graph : {m_angles, m_velocities})
         graph->clear();
     m_cursor->setEnabled(false);
@@ -302,8 +302,8 @@ QString DataWindow::cursorText(int row) const
     if (row < 0 || row >= m_record.rows().size())
         return {};
     const run_data::Sample &s = m_record.row(row);
-    return QString::fromUtf8("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = "
-                             "%4°, velocidad angular 2 = %5 °/u")
+    return tr("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u.t.; ángulo 2 = %4°, velocidad "
+              "angular 2 = %5 °/u.t.")
         .arg(spokenTime(s), shown(s, Column::Angle1), shown(s, Column::Velocity1),
             shown(s, Column::Angle2), shown(s, Column::Velocity2));
 }

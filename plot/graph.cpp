@@ -37,6 +37,11 @@ void Graph::setAxisLabels(const QString &x, const QString &y)
     update();
 }
 
+QString Graph::axisLabel(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Horizontal ? m_xLabel : m_yLabel;
+}
+
 void Graph::setCurveNames(const QString &first, const QString &second)
 {
     m_names = {first, second};

@@ -24,6 +24,8 @@ public:
     explicit Graph(QWidget *parent = nullptr);
 
     void setAxisLabels(const QString &x, const QString &y);
+    /// the label along the axis of that orientation: Qt::Horizontal for time
+    QString axisLabel(Qt::Orientation orientation) const;
     void setCurveNames(const QString &first, const QString &second);
     /// the axes run from 0 to xMax and from yMin to yMax, whatever the curves hold
     void setRanges(double xMax, double yMin, double yMax);

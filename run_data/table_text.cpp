@@ -2,6 +2,8 @@
 
 #include "display/number_forms.h"
 
+#include <QCoreApplication>
+
 namespace run_data {
 
 QString columnHeader(Column column)
@@ -12,11 +14,12 @@ QString columnHeader(Column column)
     case Column::Angle1:
         return QString::fromUtf8("Ángulo 1 (°)");
     case Column::Velocity1:
-        return QString::fromUtf8("Velocidad angular 1 (°/unidad)");
+        //: u.t. is the time unit, as the teachers' guide writes it
+        return QCoreApplication::translate("RunTable", "Velocidad angular 1 (°/u.t.)");
     case Column::Angle2:
         return QString::fromUtf8("Ángulo 2 (°)");
     case Column::Velocity2:
-        return QString::fromUtf8("Velocidad angular 2 (°/unidad)");
+        return QCoreApplication::translate("RunTable", "Velocidad angular 2 (°/u.t.)");
     }
     return {};
 }

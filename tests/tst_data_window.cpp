@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ private slots:
     void closesWithEscCtrlWAndItsBoxEndingNothing();
     void cursorReadsTheRunAtOneTime();
     void cursorKeepsTheFocusForAReader();
+    void theTimeUnitIsWrittenOneWay();
     void aReaderMeetsItAsAWindow();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
@@ -304,8 +306,8 @@ void tst_DataWindow::cursorReadsTheRunAtOneTime()
     QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(table()->selectionModel()->selectedRows().first().row(), 4);
     const QString told = QString::fromUtf8(
-        "t = 4: ángulo 1 = 40,00°, velocidad angular 1 = 2,50 °/u; ángulo 2 = 0,32°, velocidad "
-        "angular 2 = 0,16 °/u");
+        "t = 4: ángulo 1 = 40,00°, velocidad angular 1 = 2,50 °/u.t.; ángulo 2 = 0,32°, velocidad "
+        "angular 2 = 0,16 °/u.t.");
     QCOMPARE(m_window->cursorText(4), told);
     QCOMPARE(cursor->property("valueText").toString(), told);
     QCOMPARE(m_window->findChild<QLabel *>("CursorValue")->text(), told);
@@ -342,6 +344,34 @@ void tst_DataWindow::cursorKeepsTheFocusForAReader()
     // The student's own move from there is from that row.
     QTest::keyClick(table(), Qt::Key_Down);
     QCOMPARE(table()->currentIndex().row(), 4);
+}
+
+// Wherever the window shows a unit of time, in its labels, the table's headers, the graphs' axes
+// and what it copies, it is the teachers' guide's "u.t.".
+void tst_DataWindow::theTimeUnitIsWrittenOneWay()
+{
+    m_app->setSlider("HScroll3", 4);
+    openWithKeys();
+    run(3);
+    m_window->findChild<controls::ScrollBar *>("TimeCursor")->setValue(2);
+    QStringList shown;
+    for (const QLabel *label : m_window->findChildren<QLabel *>())
+        shown.append(label->text());
+    for (int column = 0; column < table()->model()->columnCount(); ++column)
+        shown.append(table()->model()->headerData(column, Qt::Horizontal).toString());
+    for (const plot::Graph *graph : m_window->findChildren<plot::Graph *>())
+        shown.append(graph->axisLabel(Qt::Vertical));
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    shown.append(QApplication::clipboard()->mimeData()->text().section('\n', 0, 0));
+    int units = 0;
+    for (const QString &text : shown) {
+        const QString flat = QString(text).replace('\n', ' ');
+        units += int(flat.count(QString::fromUtf8("°/u.t.")));
+        QVERIFY2(!flat.contains(QRegularExpression(QString::fromUtf8("°/(?!u\\.t\\.)"))),
+            qPrintable(flat));
+    }
+    // the velocity's axis; twice each in the accelerations, the cursor, the headers, the copy
+    QVERIFY2(units >= 1 + 2 + 2 + 2 + 2, qPrintable(shown.join(" | ")));
 }
 
 // Named by its caption and described by what it is for, as the program's other windows are.

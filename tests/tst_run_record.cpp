@@ -190,8 +190,8 @@ void tst_RunRecord::clipboardText()
     runFor(run);
     const QString text = run_data::tabSeparated(record, {1, 2}, spain);
     QCOMPARE(text,
-        QString::fromUtf8("Tiempo\tÁngulo 1 (°)\tVelocidad angular 1 (°/unidad)\tÁngulo 2 (°)\t"
-                          "Velocidad angular 2 (°/unidad)\n"
+        QString::fromUtf8("Tiempo\tÁngulo 1 (°)\tVelocidad angular 1 (°/u.t.)\tÁngulo 2 (°)\t"
+                          "Velocidad angular 2 (°/u.t.)\n"
                           "1,0\t32,52\t2,54\t0,05\t0,10\n"
                           "1,9\t34,82\t2,58\t0,18\t0,19\n"));
     const QString html = run_data::htmlTable(record, {0}, mexico);
