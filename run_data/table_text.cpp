@@ -97,14 +97,34 @@ QChar csvSeparator(const QLocale &locale)
     return locale.decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-// No field holds the separator or a quote: the headers are the program's own and the numbers
-// are digits, a sign and the decimal sign, which is never the separator.
+namespace {
+
+/// a field of a CSV file, quoted, with any quote in it doubled
+QString quoted(const QString &field)
+{
+    return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+        + QLatin1Char('"');
+}
+
+QString csvLine(const QStringList &cells, QChar separator)
+{
+    QStringList fields;
+    for (const QString &cell : cells)
+        fields.append(quoted(cell));
+    return fields.join(separator) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+// Every field is quoted: a spreadsheet's import that takes the comma, the semicolon and the tab
+// all as separators (LibreOffice's, as a fresh profile has it) would otherwise cut "30,00" in
+// two, and a quoted number is still read as a number, there and by Excel.
 QByteArray csv(const RunRecord &record, const QLocale &locale)
 {
     const QChar separator = csvSeparator(locale);
-    QString text = headerCells().join(separator) + QStringLiteral("\r\n");
+    QString text = csvLine(headerCells(), separator);
     for (int row : allRows(record))
-        text += rowCells(record.row(row), locale).join(separator) + QStringLiteral("\r\n");
+        text += csvLine(rowCells(record.row(row), locale), separator);
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

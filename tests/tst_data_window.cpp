@@ -479,8 +479,8 @@ void tst_DataWindow::saveDataThroughTheFileDialog()
     QVERIFY(contents.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(contents.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 2 + 1);
-    QCOMPARE(lines[1], QStringLiteral("0,0;0,00;0,00;0,00;0,00"));
-    QCOMPARE(lines[2], QStringLiteral("1,0;0,00;0,00;0,00;0,00"));
+    QCOMPARE(lines[1], QStringLiteral(R"("0,0";"0,00";"0,00";"0,00";"0,00")"));
+    QCOMPARE(lines[2], QStringLiteral(R"("1,0";"0,00";"0,00";"0,00";"0,00")"));
 }
 
 QTEST_MAIN(tst_DataWindow)

@@ -204,8 +204,10 @@ void tst_RunRecord::csvForASpreadsheet_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("firstRow");
-    QTest::newRow("Spain: semicolons and decimal commas") << spain << "0,0;30,00;2,50;0,00;0,00";
-    QTest::newRow("Mexico: commas and decimal points") << mexico << "0.0,30.00,2.50,0.00,0.00";
+    QTest::newRow("Spain: semicolons and decimal commas")
+        << spain << R"("0,0";"30,00";"2,50";"0,00";"0,00")";
+    QTest::newRow("Mexico: commas and decimal points")
+        << mexico << R"("0.0","30.00","2.50","0.00","0.00")";
 }
 
 void tst_RunRecord::csvForASpreadsheet()
@@ -223,6 +225,7 @@ void tst_RunRecord::csvForASpreadsheet()
     const QStringList lines = QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 2 + 1);
     QCOMPARE(lines[0].split(run_data::csvSeparator(locale)).size(), 5);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("\"Tiempo\"")), qPrintable(lines[0]));
     QCOMPARE(lines[1], firstRow);
     QCOMPARE(lines.last(), QString());
 }
