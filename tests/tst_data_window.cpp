@@ -398,7 +398,8 @@ void tst_DataWindow::copyPutsTheTableOnTheClipboard()
     QStringList lines = copied->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 3);
     QCOMPARE(lines[2], QStringLiteral("1,0\t1,00\t1,00\t0,00\t0,00"));
-    QVERIFY(copied->html().contains(QStringLiteral("<td>1,9</td>")));
+    QVERIFY2(copied->html().contains(QStringLiteral("x:num=\"1.9\">1,9</td>")),
+        qPrintable(copied->html()));
 
     // With one row selected, that row alone; the cursor's row is no choice.
     table()->selectionModel()->select(table()->model()->index(1, 0),

@@ -196,8 +196,15 @@ void tst_RunRecord::clipboardText()
                           "1,9\t34,82\t2,58\t0,18\t0,19\n"));
     const QString html = run_data::htmlTable(record, {0}, mexico);
     QVERIFY(html.contains(QString::fromUtf8("<th>Ángulo 1 (°)</th>")));
-    QVERIFY(html.contains(QStringLiteral(
-        "<tr><td>0.0</td><td>30.00</td><td>2.50</td><td>0.00</td><td>0.00</td></tr>")));
+    QVERIFY2(html.contains(QStringLiteral(
+                 "<tr><td sdval=\"0.0\" sdnum=\"1033;0;0.0\" x:num=\"0.0\">0.0</td><td "
+                 "sdval=\"30.00\" sdnum=\"1033;0;0.00\" x:num=\"30.00\">30.00</td>")),
+        qPrintable(html));
+    // Shown in the desktop's form, its value in the one form every spreadsheet reads.
+    const QString spanish = run_data::htmlTable(record, {2}, spain);
+    QVERIFY2(spanish.contains(QStringLiteral(
+                 "<td sdval=\"34.82\" sdnum=\"1033;0;0.00\" x:num=\"34.82\">34,82</td>")),
+        qPrintable(spanish));
 }
 
 void tst_RunRecord::csvForASpreadsheet_data()
