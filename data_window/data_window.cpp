@@ -420,9 +420,8 @@ void DataWindow::saveGraphs()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     graphsPicture().save(&buffer, "PNG");
-    const auto withPngExtension = [](const QString &path) {
-        return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
-    };
+    const auto withPngExtension
+        = [](const QString &path) { return run_data::completedName(path, QStringLiteral("png")); };
     offerFile(this,
         {QString::fromUtf8("Guardar gráficos"), QString::fromUtf8("gráficos.png"),
             QStandardPaths::PicturesLocation, QStringLiteral("Imagen PNG (*.png)"),
