@@ -398,7 +398,7 @@ void DataWindow::saveData()
             QStandardPaths::DocumentsLocation,
             QStringLiteral("Valores separados por comas (*.csv)"), &run_data::withCsvExtension,
             QString::fromUtf8("No se guardaron los datos en «%1». %2")},
-        run_data::csv(m_record, QLocale()));
+        run_data::csv(m_record, QLocale()), m_lastFolder);
 }
 
 QImage DataWindow::graphsPicture() const
@@ -426,5 +426,5 @@ void DataWindow::saveGraphs()
         {QString::fromUtf8("Guardar gráficos"), QString::fromUtf8("gráficos.png"),
             QStandardPaths::PicturesLocation, QStringLiteral("Imagen PNG (*.png)"),
             withPngExtension, QString::fromUtf8("No se guardaron los gráficos en «%1». %2")},
-        png);
+        png, m_lastFolder);
 }

@@ -70,6 +70,8 @@ private:
     QLabel *m_cursorValue = nullptr;
     QPushButton *m_saveData = nullptr;
     QPushButton *m_saveGraphs = nullptr;
+    /// the folder the student last saved in, for the session alone
+    QString m_lastFolder;
     /// points; the desktop's own size of text, at 100 %
     qreal m_basePoints = 0;
     int m_axesFinalTime = -1;

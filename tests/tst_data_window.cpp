@@ -471,6 +471,10 @@ void tst_DataWindow::saveDataThroughTheFileDialog()
     if (fails) {
         QVERIFY2(message.startsWith(QString::fromUtf8("No se guardaron los datos")),
             qPrintable(message));
+        // The file by its name, and why.
+        QVERIFY2(message.contains(QStringLiteral("corrida.csv"))
+                && message.contains(QStringLiteral("carpeta no existe")),
+            qPrintable(message));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
         return;
     }
