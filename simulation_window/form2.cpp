@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 
 using controls::IntervalTimer;
 using controls::ScrollBar;
@@ -35,6 +36,7 @@ Form2::Form2(std::function<float()> referenceLength)
     connectHandlers();
     addDataKey();
     addSoundKey();
+    addMenuKey();
     Form_Load();
 }
 
@@ -78,20 +80,38 @@ void Form2::addSoundKey()
     connect(shortcut, &QShortcut::activated, this, &Form2::soundAsked);
 }
 
-// A right click anywhere on the window, the Menu key or Shift+F10: a menu of one entry. It is
-// made only when asked for, so the window's start pays nothing for it.
+// Qt makes the Menu key a context-menu event on X11 and Windows, and Windows makes Shift+F10
+// one too, but Qt's X11, Wayland and browser platforms give Shift+F10 as a key like any other.
+// A key of the window's own opens the menu on every platform alike.
+void Form2::addMenuKey()
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { openContextMenu(std::nullopt); });
+}
+
+// A right click anywhere on the window or the Menu key.
 void Form2::contextMenuEvent(QContextMenuEvent *event)
+{
+    openContextMenu(event->reason() == QContextMenuEvent::Mouse
+            ? std::optional<QPoint>(event->globalPos())
+            : std::nullopt);
+}
+
+// Made only when asked for, so the window's start pays nothing for it. From the keyboard the
+// first entry takes the focus once the menu is shown, so that Enter chooses it and a screen
+// reader says it.
+void Form2::openContextMenu(std::optional<QPoint> at)
 {
     QMenu menu(this);
     QAction *data = menu.addAction(QStringLiteral("Datos de la corrida"));
     data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(data, &QAction::triggered, this, &Form2::dataWindowAsked);
-    QPoint at = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse) {
+    if (!at) {
         const QWidget *focused = focusWidget() ? focusWidget() : this;
         at = focused->mapToGlobal(focused->rect().center());
+        QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().first()); });
     }
-    menu.exec(at);
+    menu.exec(*at);
 }
 
 // Runs once, before the window is first drawn.

@@ -5,6 +5,7 @@
 #include "window/form_window.h"
 
 #include <functional>
+#include <optional>
 
 class BallVoice;
 
@@ -64,6 +65,10 @@ private:
     void connectHandlers();
     void addDataKey();
     void addSoundKey();
+    void addMenuKey();
+    /// the window's context menu, at a point on the screen or, asked for from the keyboard, at
+    /// the control with the focus with the focus on its first entry; every entry is made here
+    void openContextMenu(std::optional<QPoint> at);
 
     void Form_Load();
     void HScroll1_Change();

@@ -129,31 +129,49 @@ void tst_DataWindow::madeOnlyWhenFirstAsked()
 
 void tst_DataWindow::contextMenuOpensIt_data()
 {
-    QTest::addColumn<int>("reason");
-    QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
-    QTest::newRow("Menu key or Shift+F10") << int(QContextMenuEvent::Keyboard);
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("Menu key, the event X11 and Windows make of it") << "Menu key";
+    QTest::newRow("Shift+F10, pressed") << "Shift+F10";
 }
 
-// The menu has one entry, which says what it opens.
+// The menu has one entry, which says what it opens; opened from the keyboard, the focus is on
+// it, so that Enter chooses it.
 void tst_DataWindow::contextMenuOpensIt()
 {
-    QFETCH(int, reason);
+    QFETCH(QString, how);
     QStringList entries;
-    QTimer::singleShot(0, this, [&entries] {
+    bool onItsEntry = false;
+    QTimer poll;
+    poll.setInterval(5);
+    int polls = 0;
+    connect(&poll, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu || (how != "right click" && !menu->activeAction() && ++polls < 200))
             return;
+        poll.stop();
         for (QAction *action : menu->actions())
             entries.append(action->text());
-        if (!menu->actions().isEmpty())
+        onItsEntry = menu->activeAction() && menu->activeAction() == menu->actions().first();
+        if (how == "right click" && !menu->actions().isEmpty())
             menu->actions().first()->trigger();
+        else
+            QTest::keyClick(menu, Qt::Key_Return);
         menu->close();
     });
+    poll.start();
     QWidget *target = m_app->slider("HScroll3");
-    QContextMenuEvent event(
-        QContextMenuEvent::Reason(reason), QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(target, &event);
+    target->setFocus();
+    if (how == "Shift+F10") {
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent event(
+            how == "right click" ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard,
+            QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+    }
     QCOMPARE(entries, QStringList {"Datos de la corrida"});
+    QCOMPARE(onItsEntry, how != "right click");
     QVERIFY(m_app->flow->dataWindow());
     QVERIFY(m_app->flow->dataWindow()->isVisible());
 }
