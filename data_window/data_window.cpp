@@ -9,6 +9,7 @@
 #include "display/number_forms.h"
 #include "model/kinematics.h"
 #include "plot/graph.h"
+#include "plot/ticks.h"
 #include "reference_frame/zoom.h"
 #include "run_data/saved_file.h"
 #include "run_data/table_text.h"
@@ -276,7 +277,8 @@ void DataWindow::runFinished()
 }
 
 // Fixed for the whole run from its final time and the values the model gives there, so that
-// nothing rescales while the curves grow; moved again only when the final time is.
+// nothing rescales while the curves grow, with room above the largest so that a constant
+// velocity does not run along the frame; moved again only when the final time is.
 void DataWindow::setAxes()
 {
     const run::Run &run = m_record.run();
@@ -293,8 +295,8 @@ void DataWindow::setAxes()
         angle = std::max({angle, s.angle1, s.angle2});
         velocity = std::max({velocity, s.velocity1, s.velocity2});
     }
-    m_angles->setRanges(F, 0, angle);
-    m_velocities->setRanges(F, 0, velocity);
+    m_angles->setRanges(F, 0, plot::axisEnd(0, angle));
+    m_velocities->setRanges(F, 0, plot::axisEnd(0, velocity));
 }
 
 QString DataWindow::cursorText(int row) const

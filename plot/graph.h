@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace plot {
 
@@ -36,6 +37,8 @@ public:
     void setCurveNames(const QString &first, const QString &second);
     /// the axes run from 0 to xMax and from yMin to yMax, whatever the curves hold
     void setRanges(double xMax, double yMin, double yMax);
+    /// the vertical axis' ends, as setRanges() gave them
+    std::pair<double, double> verticalRange() const { return {m_yMin, m_yMax}; }
     void clear();
     void addPoint(int curve, QPointF point);
     /// a vertical line across both curves at x, with a dot where it meets each one

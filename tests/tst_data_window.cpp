@@ -47,6 +47,7 @@ private slots:
     void cursorReadsTheRunAtOneTime();
     void cursorKeepsTheFocusForAReader();
     void theTimeUnitIsWrittenOneWay();
+    void graphsLeaveRoomAboveTheLargestValue();
     void aReaderMeetsItAsAWindow();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
@@ -390,6 +391,21 @@ void tst_DataWindow::theTimeUnitIsWrittenOneWay()
     }
     // the velocity's axis; twice each in the accelerations, the cursor, the headers, the copy
     QVERIFY2(units >= 1 + 2 + 2 + 2 + 2, qPrintable(shown.join(" | ")));
+}
+
+// A constant velocity is drawn below the top of its axis, not along the frame, and so is the
+// angle where the run ends.
+void tst_DataWindow::graphsLeaveRoomAboveTheLargestValue()
+{
+    m_app->setSlider("HScroll1", 30);
+    m_app->setSlider("HScroll2", 25);
+    openWithKeys();
+    run(10);
+    const auto top = [this](const char *graph) {
+        return m_window->findChild<plot::Graph *>(graph)->verticalRange().second;
+    };
+    QVERIFY2(top("VelocityGraph") >= 2.5 * 1.05, qPrintable(QString::number(top("VelocityGraph"))));
+    QVERIFY2(top("AngleGraph") >= 55 * 1.05, qPrintable(QString::number(top("AngleGraph"))));
 }
 
 // Named by its caption and described by what it is for, as the program's other windows are.

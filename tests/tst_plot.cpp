@@ -16,6 +16,8 @@ class tst_Plot : public QObject
 private slots:
     void niceTicks_data();
     void niceTicks();
+    void roomAboveTheLargestValue_data();
+    void roomAboveTheLargestValue();
     void curvesAreReadableOnEveryTheme_data();
     void curvesAreReadableOnEveryTheme();
     void bothCurvesAndTheMarkerAreDrawn_data();
@@ -114,6 +116,28 @@ void tst_Plot::niceTicks()
     for (qsizetype n = 0; n < ticks.size(); ++n)
         QVERIFY2(std::fabs(found[n] - ticks[n]) < 1e-9, qPrintable(QString::number(found[n])));
     QCOMPARE(plot::tickDecimals(found), decimals);
+}
+
+void tst_Plot::roomAboveTheLargestValue_data()
+{
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("end");
+    QTest::newRow("a constant velocity of 2.5") << 2.5 << 3.0;
+    QTest::newRow("a velocity of 10 at the end") << 10.0 << 12.0;
+    QTest::newRow("an angle of 1160") << 1160.0 << 1400.0;
+    QTest::newRow("an angle of 60349") << 60349.0 << 70000.0;
+    QTest::newRow("a value just under a tick") << 99.0 << 120.0;
+}
+
+// Each axis ends on a round tick above the largest value, by at least a twentieth of the axis.
+void tst_Plot::roomAboveTheLargestValue()
+{
+    QFETCH(double, max);
+    QFETCH(double, end);
+    const double found = plot::axisEnd(0, max);
+    QVERIFY2(std::fabs(found - end) < 1e-9, qPrintable(QString::number(found)));
+    QVERIFY(found >= max * 1.05);
+    QVERIFY2(std::fabs(plot::niceTicks(0, found).last() - found) < 1e-9, "the end is no tick");
 }
 
 void tst_Plot::curvesAreReadableOnEveryTheme_data()
