@@ -1,6 +1,7 @@
 #include "plot/graph.h"
 
 #include "look/contrast.h"
+#include "look/focus_mark.h"
 #include "plot/ticks.h"
 
 #include <QEvent>
@@ -233,6 +234,9 @@ void Graph::paintEvent(QPaintEvent *event)
         drawMarker(painter, m_drawnArea);
     if (exposed.intersects(legendRect(m_drawnArea).toAlignedRect()))
         drawLegend(painter, m_drawnArea);
+    // A reader's user reaches each graph with Tab, for what it tells; the eye sees where.
+    if (hasFocus())
+        look::drawFocusMark(painter, rect(), palette());
 }
 
 void Graph::drawWhole(QPainter &painter) const

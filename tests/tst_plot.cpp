@@ -27,6 +27,7 @@ private slots:
     void aPointRepaintsOnlyTheStretchItAdds();
     void drawnAgainWholeWhereTheLookChanges_data();
     void drawnAgainWholeWhereTheLookChanges();
+    void aFocusedGraphIsMarked();
 };
 
 namespace {
@@ -292,6 +293,34 @@ void tst_Plot::drawnAgainWholeWhereTheLookChanges()
     addPoints(fresh, 0, 101);
     const int apart = differing(pictureOf(graph), pictureOf(fresh), 96);
     QVERIFY2(apart < 40, qPrintable(QStringLiteral("%1 pixels differ").arg(apart)));
+}
+
+// Reached with Tab, the graph shows it has the focus with the program's focus mark, and loses
+// the mark with the focus.
+void tst_Plot::aFocusedGraphIsMarked()
+{
+    QWidget window;
+    auto *graph = new plot::Graph(&window);
+    setUp(*graph);
+    graph->setFocusPolicy(Qt::StrongFocus);
+    auto *other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    window.resize(500, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    addPoints(*graph, 0, 101);
+    const QRgb highlight = graph->palette().color(QPalette::Highlight).rgb();
+    const auto marked = [graph, highlight] {
+        const QImage picture = pictureOf(*graph);
+        return picture.pixel(1, picture.height() / 2) == highlight
+            && picture.pixel(picture.width() / 2, 1) == highlight;
+    };
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!marked());
+    graph->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(marked());
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!marked());
 }
 
 QTEST_MAIN(tst_Plot)
