@@ -93,6 +93,8 @@ void DataWindow::createContents()
     m_status->setWordWrap(true);
     m_accelerations = new QLabel(this);
     m_accelerations->setObjectName(QStringLiteral("Accelerations"));
+    // Never wider than the screen, at any zoom: the texts wrap.
+    m_accelerations->setWordWrap(true);
 
     m_model = new DataTableModel(m_record, this);
     m_table = new QTableView(this);

@@ -115,10 +115,12 @@ QSize Graph::sizeHint() const
     return {line * 24, line * 14};
 }
 
+// Small enough for the data window to stand beside the simulation window on a school laptop's
+// screen at 125 %, with the ticks and the legend still readable.
 QSize Graph::minimumSizeHint() const
 {
     const int line = fontMetrics().height();
-    return {line * 14, line * 9};
+    return {line * 10, line * 7};
 }
 
 QRectF Graph::plotArea() const

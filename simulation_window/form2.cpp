@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "controls/interval_timer.h"
+#include "controls/line_control.h"
 #include "controls/picture_box.h"
 #include "controls/push_button.h"
 #include "controls/readout.h"
@@ -112,6 +113,14 @@ void Form2::openContextMenu(std::optional<QPoint> at)
         QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().first()); });
     }
     menu.exec(*at);
+}
+
+// A window beside this one may cover the sliders where the screen has no room for both, never
+// the circles: from the left of their axes, with room for a ball beyond, to the window's edge.
+QRect Form2::keptInSight() const
+{
+    const int left = std::max(0, std::min(Line4->x(), Line2->x()) - Pelota1->width());
+    return {left, 0, width() - left, height()};
 }
 
 // Runs once, before the window is first drawn.

@@ -27,6 +27,9 @@ public:
     /// the run this window starts, stops and shows; other views may follow it too
     const run::Run &currentRun() const { return *m_run; }
 
+    /// the circles and the balls on them
+    QRect keptInSight() const override;
+
 signals:
     /// the last step of "Regresar"
     void switchToTitleWindow();

@@ -305,8 +305,16 @@ void tst_Zoom::dataWindowFollowsTheZoom()
     zoomIn(m_app->form, 1);
     QCOMPARE(reference_frame::zoomPercent(), 125);
     QCOMPARE(data->font().pointSizeF(), points * 1.25);
-    QVERIFY2(data->width() >= size.width() * 1.2,
-        qPrintable(QStringLiteral("%1 then %2").arg(size.width()).arg(data->width())));
+    // Where the screen has no room for it beside the simulation window, it takes the room there
+    // is rather than cover the circles.
+    const QRect free = data->screen()->availableGeometry();
+    const QRect circles = m_app->form->keptInSight().translated(m_app->form->geometry().topLeft());
+    if (m_app->form->frameGeometry().width() + size.width() * 1.25 <= free.width())
+        QVERIFY2(data->width() >= size.width() * 1.2,
+            qPrintable(QStringLiteral("%1 then %2").arg(size.width()).arg(data->width())));
+    else
+        QVERIFY2(data->width() > size.width() && !data->frameGeometry().intersects(circles),
+            qPrintable(QStringLiteral("%1 then %2").arg(size.width()).arg(data->width())));
     const auto *table = data->findChild<QTableView *>("DataTable");
     const QHeaderView *header = table->horizontalHeader();
     for (int column = 0; column < header->count(); ++column) {
