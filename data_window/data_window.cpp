@@ -220,6 +220,11 @@ QSize DataWindow::layOutAtZoom()
         own.setPointSizeF(own.pointSizeF() * scale);
         control->setFont(own);
     }
+    // Rows as high as the table's text needs with room around it, at every zoom: the style's
+    // own height is fixed in pixels.
+    const int line = QFontMetrics(m_table->font()).height();
+    m_table->verticalHeader()->setMinimumSectionSize(line);
+    m_table->verticalHeader()->setDefaultSectionSize(line + line / 2);
     const QSize wanted = TopLevelWindow::layOutAtZoom();
     // Never larger than the screen: the table and the graphs give up room first.
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

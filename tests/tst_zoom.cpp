@@ -38,6 +38,8 @@ private slots:
     void focusStaysAndARunGoesOn();
     void companionsFollowTheZoom();
     void dataWindowFollowsTheZoom();
+    void dataTableRowsFollowTheZoom_data();
+    void dataTableRowsFollowTheZoom();
 
 private:
     /// each control of the window and its geometry in twips at 100 %
@@ -329,6 +331,42 @@ void tst_Zoom::dataWindowFollowsTheZoom()
     QTest::keyClick(data, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(reference_frame::zoomPercent(), 100);
     QCOMPARE(data->font().pointSizeF(), points);
+}
+
+void tst_Zoom::dataTableRowsFollowTheZoom_data()
+{
+    everyPlaceStaysInTwips_data();
+}
+
+// The table's rows are as high as its text needs with some room, at every step: more of them
+// show at 100 %, and the digits have room at 200 %.
+void tst_Zoom::dataTableRowsFollowTheZoom()
+{
+    QFETCH(int, steps);
+    QFETCH(int, percent);
+    if (percent > m_limit)
+        QSKIP("this step does not fit on this screen");
+    m_app->setSlider("HScroll7", 3);
+    m_app->form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(m_app->form));
+    QTest::keyClick(m_app->form, Qt::Key_D, Qt::ControlModifier);
+    DataWindow *data = m_app->flow->dataWindow();
+    QVERIFY(data);
+    m_app->startWithTestClock();
+    while (m_app->running())
+        m_app->tick();
+    const auto *table = data->findChild<QTableView *>("DataTable");
+    const auto rowFits = [table] {
+        const int line = table->fontMetrics().height();
+        const int row = table->rowHeight(0);
+        return row >= line + 2 && row <= 2 * line;
+    };
+    QVERIFY2(rowFits(), qPrintable(QString::number(table->rowHeight(0))));
+    const int atFirst = table->rowHeight(0);
+    zoomIn(m_app->form, steps);
+    QCOMPARE(reference_frame::zoomPercent(), percent);
+    QVERIFY2(rowFits(), qPrintable(QString::number(table->rowHeight(0))));
+    QVERIFY(table->rowHeight(0) >= atFirst * percent / 100 - 2);
 }
 
 QTEST_MAIN(tst_Zoom)
