@@ -3,6 +3,7 @@
 #include "file_saving.h"
 
 #include "data_table_model.h"
+#include "steady_label.h"
 
 #include "assets/pictures.h"
 #include "controls/scroll_bar.h"
@@ -55,6 +56,9 @@ QString spokenTime(const run_data::Sample &sample)
 const QString waiting = QString::fromUtf8(
     "Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y "
     "los gráficos seguirán la corrida.");
+const QString running = QString::fromUtf8("La corrida está en marcha.");
+const QString finished = QString::fromUtf8(
+    "La última corrida. Mueva el cursor de tiempo para leer los valores en cada momento.");
 
 } // namespace
 
@@ -88,9 +92,11 @@ DataWindow::DataWindow(const run_data::RunRecord &record)
 
 void DataWindow::createContents()
 {
-    m_status = new QLabel(waiting, this);
+    // The labels whose texts change with the run keep the room of their tallest, so that the
+    // table and the graphs stay where they are when a run ends.
+    m_status = new SteadyLabel(waiting, this);
     m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setWordWrap(true);
+    m_status->keepRoomFor({waiting, running, finished});
     m_accelerations = new QLabel(this);
     m_accelerations->setObjectName(QStringLiteral("Accelerations"));
     // Never wider than the screen, at any zoom: the texts wrap.
@@ -135,9 +141,8 @@ void DataWindow::createContents()
     m_cursor->setAccessibleName(QStringLiteral("Cursor de tiempo"));
     m_cursor->setEnabled(false);
     cursorLabel->setBuddy(m_cursor);
-    m_cursorValue = new QLabel(this);
+    m_cursorValue = new SteadyLabel(QString(), this);
     m_cursorValue->setObjectName(QStringLiteral("CursorValue"));
-    m_cursorValue->setWordWrap(true);
     connect(m_cursor, &QScrollBar::valueChanged, this, &DataWindow::cursorMoved);
     // A thumb dragged shows where it is as it goes, though the bar reports only on release.
     connect(m_cursor, &QScrollBar::sliderMoved, this, &DataWindow::cursorMoved);
@@ -237,7 +242,7 @@ QSize DataWindow::layOutAtZoom()
 
 void DataWindow::runCleared()
 {
-    m_status->setText(QString::fromUtf8("La corrida está en marcha."));
+    m_status->setText(running);
     m_accelerations->setText(
         //: u.t. is the time unit, as the teachers' guide writes it
         tr("Aceleración angular 1: %1 °/u.t.²; aceleración angular 2: %2 °/u.t.².")
@@ -269,10 +274,7 @@ void DataWindow::sampleAdded(int sample)
 void DataWindow::runFinished()
 {
     const int rows = int(m_record.rows().size());
-    m_status->setText(rows > 0
-            ? QString::fromUtf8("La última corrida. Mueva el cursor de tiempo para leer los "
-                                "valores en cada momento.")
-            : waiting);
+    m_status->setText(rows > 0 ? finished : waiting);
     if (rows == 0)
         return;
     m_cursor->setMaximum(rows - 1);
@@ -304,13 +306,27 @@ void DataWindow::setAxes()
     }
     m_angles->setRanges(F, 0, plot::axisEnd(0, angle));
     m_velocities->setRanges(F, 0, plot::axisEnd(0, velocity));
+    // The cursor's text at the end of the run has the longest numbers of the run.
+    const auto at = [&run, F](Body body) {
+        const run::BodySettings s = run.bodySettings(body);
+        return std::pair {model::displacementValue(s.angle, s.velocity, s.acceleration, F),
+            model::angularVelocity(s.velocity, s.acceleration, F)};
+    };
+    const auto [angle1, velocity1] = at(Body::One);
+    const auto [angle2, velocity2] = at(Body::Two);
+    m_cursorValue->keepRoomFor(
+        {cursorTextOf({0, double(F), angle1, velocity1, angle2, velocity2})});
 }
 
 QString DataWindow::cursorText(int row) const
 {
     if (row < 0 || row >= m_record.rows().size())
         return {};
-    const run_data::Sample &s = m_record.row(row);
+    return cursorTextOf(m_record.row(row));
+}
+
+QString DataWindow::cursorTextOf(const run_data::Sample &s)
+{
     return tr("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u.t.; ángulo 2 = %4°, velocidad "
               "angular 2 = %5 °/u.t.")
         .arg(spokenTime(s), shown(s, Column::Angle1), shown(s, Column::Velocity1),

@@ -48,6 +48,8 @@ private slots:
     void cursorKeepsTheFocusForAReader();
     void theTimeUnitIsWrittenOneWay();
     void graphsLeaveRoomAboveTheLargestValue();
+    void nothingMovesWhenARunEnds_data();
+    void nothingMovesWhenARunEnds();
     void aReaderMeetsItAsAWindow();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
@@ -406,6 +408,42 @@ void tst_DataWindow::graphsLeaveRoomAboveTheLargestValue()
     };
     QVERIFY2(top("VelocityGraph") >= 2.5 * 1.05, qPrintable(QString::number(top("VelocityGraph"))));
     QVERIFY2(top("AngleGraph") >= 55 * 1.05, qPrintable(QString::number(top("AngleGraph"))));
+}
+
+void tst_DataWindow::nothingMovesWhenARunEnds_data()
+{
+    QTest::addColumn<int>("finalTime");
+    QTest::addColumn<int>("velocity");
+    QTest::newRow("a short run") << 3 << 10;
+    QTest::newRow("a long run at full speed") << 1000 << 100;
+}
+
+// The texts that change when a run ends (what the window says of the run, the cursor's values)
+// had their room from the start: the table, the graphs and the buttons stay where they are.
+void tst_DataWindow::nothingMovesWhenARunEnds()
+{
+    QFETCH(int, finalTime);
+    QFETCH(int, velocity);
+    m_app->setSlider("HScroll2", velocity);
+    m_app->setSlider("HScroll6", 10);
+    openWithKeys();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_app->setSlider("HScroll7", finalTime);
+    m_app->startWithTestClock();
+    const auto places = [this] {
+        QList<QRect> found;
+        for (const char *name : {"DataTable", "AngleGraph", "TimeCursor", "SaveData"})
+            found.append(m_window->findChild<QWidget *>(name)->geometry());
+        return found;
+    };
+    m_app->tick(2);
+    QCoreApplication::processEvents();
+    const QList<QRect> during = places();
+    while (m_app->running())
+        m_app->tick();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->findChild<QLabel *>("CursorValue")->text().isEmpty());
+    QCOMPARE(places(), during);
 }
 
 // Named by its caption and described by what it is for, as the program's other windows are.
