@@ -37,11 +37,6 @@ QString withCsvExtension(const QString &path)
     return completedName(path, QStringLiteral("csv"), {QStringLiteral("txt")});
 }
 
-bool nameTooLong(const QString &path)
-{
-    return QFile::encodeName(QFileInfo(path).fileName()).size() > 255;
-}
-
 // Some reasons are looked for before the file is opened, where they could not be told apart
 // afterwards: QSaveFile refuses a read-only target, and a name the disk cannot take, with the
 // error it gives for any other failure to open.

@@ -15,8 +15,9 @@ QString completedName(
 /// completedName() for the run's table: ".csv", a ".txt" kept
 QString withCsvExtension(const QString &path);
 
-/// whether the file name is longer than the disk takes (255 bytes as the disk writes a name, on
-/// Linux's and Windows' file systems alike)
+/// whether the name is longer than the disk takes: on Linux a file name of more than 255 bytes
+/// as the disk writes it, on Windows one of more than 255 characters or a whole path of 260 or
+/// more (name_limits_*.cpp)
 bool nameTooLong(const QString &path);
 
 /// writes the file whole or not at all: into a temporary file beside it, renamed over the

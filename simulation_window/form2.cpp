@@ -18,7 +18,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
-#include <QTimer>
 
 using controls::IntervalTimer;
 using controls::ScrollBar;
@@ -98,21 +97,24 @@ void Form2::contextMenuEvent(QContextMenuEvent *event)
             : std::nullopt);
 }
 
-// Made only when asked for, so the window's start pays nothing for it. From the keyboard the
-// first entry takes the focus once the menu is shown, so that Enter chooses it and a screen
-// reader says it.
+// Made only when asked for, so the window's start pays nothing for it, and popped up rather
+// than run in a loop of its own, which a browser cannot give. From the keyboard the first entry
+// has the focus, so that Enter chooses it and a screen reader says it.
 void Form2::openContextMenu(std::optional<QPoint> at)
 {
-    QMenu menu(this);
-    QAction *data = menu.addAction(QStringLiteral("Datos de la corrida"));
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *data = menu->addAction(QStringLiteral("Datos de la corrida"));
     data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(data, &QAction::triggered, this, &Form2::dataWindowAsked);
-    if (!at) {
+    const bool fromTheKeyboard = !at;
+    if (fromTheKeyboard) {
         const QWidget *focused = focusWidget() ? focusWidget() : this;
         at = focused->mapToGlobal(focused->rect().center());
-        QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().first()); });
     }
-    menu.exec(*at);
+    menu->popup(*at);
+    if (fromTheKeyboard)
+        menu->setActiveAction(menu->actions().first());
 }
 
 // A window beside this one may cover the sliders where the screen has no room for both, never

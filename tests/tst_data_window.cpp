@@ -173,9 +173,10 @@ void tst_DataWindow::contextMenuOpensIt()
             QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &event);
     }
-    QCOMPARE(entries, QStringList {"Datos de la corrida"});
+    // The menu pops up and leaves the event loop to the program.
+    QTRY_COMPARE(entries, QStringList {"Datos de la corrida"});
     QCOMPARE(onItsEntry, how != "right click");
-    QVERIFY(m_app->flow->dataWindow());
+    QTRY_VERIFY(m_app->flow->dataWindow());
     QVERIFY(m_app->flow->dataWindow()->isVisible());
 }
 

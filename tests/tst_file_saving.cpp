@@ -70,7 +70,7 @@ void tst_FileSaving::initTestCase()
     QVERIFY(m_userConfig.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_userConfig.path()));
     const QSettings probe(QSettings::UserScope, QStringLiteral("rotelia-probe"));
-    if (QFileInfo(probe.fileName()).isAbsolute())
+    if (!probe.fileName().startsWith(QStringLiteral("\\HKEY_")))
         QVERIFY2(probe.fileName().startsWith(m_userConfig.path()), qPrintable(probe.fileName()));
     m_registryBefore = qtSettingsInTheRegistry();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

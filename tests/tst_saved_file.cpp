@@ -90,21 +90,32 @@ void tst_SavedFile::nameGetsItsKindsExtension()
 void tst_SavedFile::nameTooLongForTheDisk_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("tooLong");
-    QTest::newRow("255 letters") << QString(251, 'a') + ".csv" << false;
-    QTest::newRow("256 letters") << QString(252, 'a') + ".csv" << true;
-    QTest::newRow("128 accented letters, 256 bytes") << QString(126, QChar(0xE1)) + "aaaa" << true;
+    QTest::newRow("100 letters") << QString(96, 'a') + ".csv";
+    QTest::newRow("230 letters") << QString(226, 'a') + ".csv";
+    QTest::newRow("255 letters") << QString(251, 'a') + ".csv";
+    QTest::newRow("256 letters") << QString(252, 'a') + ".csv";
+    QTest::newRow("300 letters") << QString(296, 'a') + ".csv";
+    QTest::newRow("120 accented letters") << QString(116, QChar(0xE1)) + ".csv";
+    QTest::newRow("128 accented letters") << QString(124, QChar(0xE1)) + ".csv";
 }
 
+// The program's verdict on a name is the disk's: a name it takes is written, and one it would
+// refuse is told as too long, with nothing written.
 void tst_SavedFile::nameTooLongForTheDisk()
 {
     QFETCH(QString, name);
-    QFETCH(bool, tooLong);
     QTemporaryDir folder;
-    QCOMPARE(run_data::nameTooLong(folder.filePath(name)), tooLong);
-    const QString problem = run_data::saveWhole(folder.filePath(name), "datos");
-    QCOMPARE(problem.contains(QStringLiteral("demasiado largo")), tooLong);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), tooLong ? 0 : 1);
+    const QString path = folder.filePath(name);
+    bool diskTakesIt = false;
+    {
+        QFile probe(path);
+        diskTakesIt = probe.open(QIODevice::WriteOnly);
+    }
+    QFile::remove(path);
+    QCOMPARE(run_data::nameTooLong(path), !diskTakesIt);
+    const QString problem = run_data::saveWhole(path, "datos");
+    QCOMPARE(problem.contains(QStringLiteral("demasiado largo")), !diskTakesIt);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), diskTakesIt ? 1 : 0);
 }
 
 void tst_SavedFile::writesAndReplaces()
