@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
 
@@ -80,13 +81,24 @@ void Form2::addSoundKey()
     connect(shortcut, &QShortcut::activated, this, &Form2::soundAsked);
 }
 
-// Qt makes the Menu key a context-menu event on X11 and Windows, and Windows makes Shift+F10
-// one too, but Qt's X11, Wayland and browser platforms give Shift+F10 as a key like any other.
-// A key of the window's own opens the menu on every platform alike.
+// Qt makes the Menu key a context-menu event on X11 and Windows, but Shift+F10 a key like any
+// other on X11, Wayland and in a browser; on Windows it gives the key to the program only where a
+// shortcut claims it. So a shortcut claims it; where the desktop has made no window the active
+// one (a headless compositor), no shortcut acts, and the key comes from the control with the
+// focus, none of which takes it, to the window itself.
 void Form2::addMenuKey()
 {
     auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(shortcut, &QShortcut::activated, this, [this] { openContextMenu(std::nullopt); });
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openContextMenu(std::nullopt);
+        return;
+    }
+    FormWindow::keyPressEvent(event);
 }
 
 // A right click anywhere on the window or the Menu key.
