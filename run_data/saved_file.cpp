@@ -37,6 +37,15 @@ QString withCsvExtension(const QString &path)
     return completedName(path, QStringLiteral("csv"), {QStringLiteral("txt")});
 }
 
+// File systems take 255 bytes to a name (Linux's) or 255 characters (Windows'), never fewer than
+// its UTF-8 bytes, and Qt under Wine writes the name in UTF-8 on a Linux disk. The file is
+// written first beside the target under its name with seven characters more (".XXXXXX",
+// QSaveFile's temporary file), which must fit too.
+bool nameTooLong(const QString &path)
+{
+    return QFileInfo(path).fileName().toUtf8().size() > 255 - 7;
+}
+
 // Some reasons are looked for before the file is opened, where they could not be told apart
 // afterwards: QSaveFile refuses a read-only target, and a name the disk cannot take, with the
 // error it gives for any other failure to open.

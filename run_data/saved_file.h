@@ -15,9 +15,7 @@ QString completedName(
 /// completedName() for the run's table: ".csv", a ".txt" kept
 QString withCsvExtension(const QString &path);
 
-/// whether the name is longer than the disk takes: on Linux a file name of more than 255 bytes
-/// as the disk writes it, on Windows one of more than 255 characters or a whole path of 260 or
-/// more (name_limits_*.cpp)
+/// whether the file name is too long for saveWhole() to write it: more than 248 bytes in UTF-8
 bool nameTooLong(const QString &path);
 
 /// writes the file whole or not at all: into a temporary file beside it, renamed over the

@@ -90,20 +90,22 @@ void tst_SavedFile::nameGetsItsKindsExtension()
 void tst_SavedFile::nameTooLongForTheDisk_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("100 letters") << QString(96, 'a') + ".csv";
-    QTest::newRow("230 letters") << QString(226, 'a') + ".csv";
-    QTest::newRow("255 letters") << QString(251, 'a') + ".csv";
-    QTest::newRow("256 letters") << QString(252, 'a') + ".csv";
-    QTest::newRow("300 letters") << QString(296, 'a') + ".csv";
-    QTest::newRow("120 accented letters") << QString(116, QChar(0xE1)) + ".csv";
-    QTest::newRow("128 accented letters") << QString(124, QChar(0xE1)) + ".csv";
+    QTest::addColumn<bool>("tooLong");
+    QTest::newRow("100 letters") << QString(96, 'a') + ".csv" << false;
+    QTest::newRow("248 letters") << QString(244, 'a') + ".csv" << false;
+    QTest::newRow("249 letters: no room for the file written first")
+        << QString(245, 'a') + ".csv" << true;
+    QTest::newRow("256 letters") << QString(252, 'a') + ".csv" << true;
+    QTest::newRow("100 accented letters") << QString(96, QChar(0xE1)) + ".csv" << false;
+    QTest::newRow("128 accented letters, 252 bytes") << QString(124, QChar(0xE1)) + ".csv" << true;
 }
 
-// The program's verdict on a name is the disk's: a name it takes is written, and one it would
-// refuse is told as too long, with nothing written.
+// A name the program takes is written whole; one it does not is told as too long, with nothing
+// written; and every name the disk itself refuses is among those.
 void tst_SavedFile::nameTooLongForTheDisk()
 {
     QFETCH(QString, name);
+    QFETCH(bool, tooLong);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
     bool diskTakesIt = false;
@@ -112,10 +114,11 @@ void tst_SavedFile::nameTooLongForTheDisk()
         diskTakesIt = probe.open(QIODevice::WriteOnly);
     }
     QFile::remove(path);
-    QCOMPARE(run_data::nameTooLong(path), !diskTakesIt);
+    QCOMPARE(run_data::nameTooLong(path), tooLong);
+    QVERIFY(diskTakesIt || tooLong);
     const QString problem = run_data::saveWhole(path, "datos");
-    QCOMPARE(problem.contains(QStringLiteral("demasiado largo")), !diskTakesIt);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), diskTakesIt ? 1 : 0);
+    QCOMPARE(problem.contains(QStringLiteral("demasiado largo")), tooLong);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), tooLong ? 0 : 1);
 }
 
 void tst_SavedFile::writesAndReplaces()
