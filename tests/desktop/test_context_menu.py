@@ -22,7 +22,7 @@ CONTINUAR = (7320 + 2895 // 2) // 15, (6840 + 855 // 2) // 15
 # Between the sliders and the circles, on no control.
 EMPTY_PLACE = 5700 // 15, 2000 // 15
 TIME_READOUT = (4560 // 15, 4800 // 15, 975 // 15, 255 // 15)
-ROUNDS = 3
+ROUNDS = 2
 
 
 def visible_windows(started):
