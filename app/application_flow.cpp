@@ -156,8 +156,9 @@ void ApplicationFlow::endProgram()
 
 // One zoom for every window and the whole session, a step at a time. A step that would make
 // a main window larger than the screen's free area is not taken: the largest that fits is the
-// limit. A companion lays itself out and is held to the screen by its own zoom. Nothing else
-// changes: the focus, a run in progress and every place in twips stay.
+// limit. A companion lays itself out and is held to the screen by its own zoom, and stands
+// beside the simulation window again. Nothing else changes: the focus, a run in progress and
+// every place in twips stay.
 void ApplicationFlow::zoom(int step)
 {
     const int now = reference_frame::zoomPercent();
@@ -176,6 +177,10 @@ void ApplicationFlow::zoom(int step)
     reference_frame::setZoomPercent(wanted);
     for (const Entry &entry : windows())
         entry.window->applyZoom();
+    // Each grew about its centre; a companion then stands beside the simulation window again.
+    for (const Companion &companion : m_companions)
+        if (companion.window->isVisible() && m_form2->isVisible())
+            companion.window->standBeside(*m_form2);
 }
 
 bool ApplicationFlow::fitsOnScreen(int zoomPercent) const

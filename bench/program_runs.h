@@ -8,6 +8,7 @@
 #include "child_control.h"
 #include "controls/interval_timer.h"
 #include "model/settings.h"
+#include "processor_time.h"
 #include "simulation_window/form2.h"
 
 #include <QCoreApplication>
@@ -63,15 +64,34 @@ inline Samples tickWork(Form2 *form, int drawEvery)
     return samples;
 }
 
+/// the final time set by keys, as a student sets it: Home, then one step at a time
+inline void finalTimeByKeys(Form2 *form, int finalTime)
+{
+    QScrollBar *bar = child<QScrollBar>(form, "HScroll7");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Home);
+    for (int i = 0; i < finalTime; ++i)
+        QTest::keyClick(bar, Qt::Key_Right);
+}
+
+/// processor seconds the whole process takes over a run paced by the real timer, from the
+/// click on "Iniciar Movimiento" to the run's end
+inline double processorTimeOfARun(Form2 *form, int finalTime)
+{
+    finalTimeByKeys(form, finalTime);
+    QPushButton *start = child<QPushButton>(form, "Command1");
+    const double before = processorSeconds();
+    QTest::mouseClick(start, Qt::LeftButton);
+    while (!start->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return processorSeconds() - before;
+}
+
 /// a run of final time 10 paced by the real timer: how long it took against its ideal, and
 /// how evenly its ticks came
 inline void realRun(Form2 *form, const char *what)
 {
-    QScrollBar *finalTime = child<QScrollBar>(form, "HScroll7");
-    finalTime->setFocus();
-    QTest::keyClick(finalTime, Qt::Key_Home);
-    for (int i = 0; i < 10; ++i)
-        QTest::keyClick(finalTime, Qt::Key_Right);
+    finalTimeByKeys(form, 10);
 
     Samples intervals;
     QElapsedTimer sinceTick;

@@ -3,12 +3,14 @@
 #include "file_saving.h"
 
 #include "data_table_model.h"
+#include "steady_label.h"
 
 #include "assets/pictures.h"
 #include "controls/scroll_bar.h"
 #include "display/number_forms.h"
 #include "model/kinematics.h"
 #include "plot/graph.h"
+#include "plot/ticks.h"
 #include "reference_frame/zoom.h"
 #include "run_data/saved_file.h"
 #include "run_data/table_text.h"
@@ -54,6 +56,9 @@ QString spokenTime(const run_data::Sample &sample)
 const QString waiting = QString::fromUtf8(
     "Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y "
     "los gráficos seguirán la corrida.");
+const QString running = QString::fromUtf8("La corrida está en marcha.");
+const QString finished = QString::fromUtf8(
+    "La última corrida. Mueva el cursor de tiempo para leer los valores en cada momento.");
 
 } // namespace
 
@@ -87,11 +92,15 @@ DataWindow::DataWindow(const run_data::RunRecord &record)
 
 void DataWindow::createContents()
 {
-    m_status = new QLabel(waiting, this);
+    // The labels whose texts change with the run keep the room of their tallest, so that the
+    // table and the graphs stay where they are when a run ends.
+    m_status = new SteadyLabel(waiting, this);
     m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setWordWrap(true);
+    m_status->keepRoomFor({waiting, running, finished});
     m_accelerations = new QLabel(this);
     m_accelerations->setObjectName(QStringLiteral("Accelerations"));
+    // Never wider than the screen, at any zoom: the texts wrap.
+    m_accelerations->setWordWrap(true);
 
     m_model = new DataTableModel(m_record, this);
     m_table = new QTableView(this);
@@ -115,8 +124,7 @@ void DataWindow::createContents()
     m_velocities = new plot::Graph(this);
     m_velocities->setObjectName(QStringLiteral("VelocityGraph"));
     m_velocities->setAccessibleName(QString::fromUtf8("Gráfico de la velocidad angular"));
-    m_velocities->setAxisLabels(
-        QStringLiteral("Tiempo"), QString::fromUtf8("Velocidad angular (°/unidad)"));
+    m_velocities->setAxisLabels(QStringLiteral("Tiempo"), tr("Velocidad angular (°/u.t.)"));
     for (plot::Graph *graph : {m_angles, m_velocities}) {
         graph->setCurveNames(QStringLiteral("Cuerpo 1"), QStringLiteral("Cuerpo 2"));
         graph->setFocusPolicy(Qt::StrongFocus);
@@ -133,9 +141,8 @@ void DataWindow::createContents()
     m_cursor->setAccessibleName(QStringLiteral("Cursor de tiempo"));
     m_cursor->setEnabled(false);
     cursorLabel->setBuddy(m_cursor);
-    m_cursorValue = new QLabel(this);
+    m_cursorValue = new SteadyLabel(QString(), this);
     m_cursorValue->setObjectName(QStringLiteral("CursorValue"));
-    m_cursorValue->setWordWrap(true);
     connect(m_cursor, &QScrollBar::valueChanged, this, &DataWindow::cursorMoved);
     // A thumb dragged shows where it is as it goes, though the bar reports only on release.
     connect(m_cursor, &QScrollBar::sliderMoved, this, &DataWindow::cursorMoved);
@@ -218,6 +225,11 @@ QSize DataWindow::layOutAtZoom()
         own.setPointSizeF(own.pointSizeF() * scale);
         control->setFont(own);
     }
+    // Rows as high as the table's text needs with room around it, at every zoom: the style's
+    // own height is fixed in pixels.
+    const int line = QFontMetrics(m_table->font()).height();
+    m_table->verticalHeader()->setMinimumSectionSize(line);
+    m_table->verticalHeader()->setDefaultSectionSize(line + line / 2);
     const QSize wanted = TopLevelWindow::layOutAtZoom();
     // Never larger than the screen: the table and the graphs give up room first.
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -230,11 +242,12 @@ QSize DataWindow::layOutAtZoom()
 
 void DataWindow::runCleared()
 {
-    m_status->setText(QString::fromUtf8("La corrida está en marcha."));
-    m_accelerations->setText(QString::fromUtf8(
-        "Aceleración angular 1: %1 °/unidad²; aceleración angular 2: %2 °/unidad².")
-                                 .arg(display::generalForm(m_record.acceleration(Body::One)),
-                                     display::generalForm(m_record.acceleration(Body::Two))));
+    m_status->setText(running);
+    m_accelerations->setText(
+        //: u.t. is the time unit, as the teachers' guide writes it
+        tr("Aceleración angular 1: %1 °/u.t.²; aceleración angular 2: %2 °/u.t.².")
+            .arg(display::generalForm(m_record.acceleration(Body::One)),
+                display::generalForm(m_record.acceleration(Body::Two))));
     for (plot::Graph *graph : {m_angles, m_velocities})
         graph->clear();
     m_cursor->setEnabled(false);
@@ -261,10 +274,7 @@ void DataWindow::sampleAdded(int sample)
 void DataWindow::runFinished()
 {
     const int rows = int(m_record.rows().size());
-    m_status->setText(rows > 0
-            ? QString::fromUtf8("La última corrida. Mueva el cursor de tiempo para leer los "
-                                "valores en cada momento.")
-            : waiting);
+    m_status->setText(rows > 0 ? finished : waiting);
     if (rows == 0)
         return;
     m_cursor->setMaximum(rows - 1);
@@ -276,7 +286,8 @@ void DataWindow::runFinished()
 }
 
 // Fixed for the whole run from its final time and the values the model gives there, so that
-// nothing rescales while the curves grow; moved again only when the final time is.
+// nothing rescales while the curves grow, with room above the largest so that a constant
+// velocity does not run along the frame; moved again only when the final time is.
 void DataWindow::setAxes()
 {
     const run::Run &run = m_record.run();
@@ -293,17 +304,31 @@ void DataWindow::setAxes()
         angle = std::max({angle, s.angle1, s.angle2});
         velocity = std::max({velocity, s.velocity1, s.velocity2});
     }
-    m_angles->setRanges(F, 0, angle);
-    m_velocities->setRanges(F, 0, velocity);
+    m_angles->setRanges(F, 0, plot::axisEnd(0, angle));
+    m_velocities->setRanges(F, 0, plot::axisEnd(0, velocity));
+    // The cursor's text at the end of the run has the longest numbers of the run.
+    const auto at = [&run, F](Body body) {
+        const run::BodySettings s = run.bodySettings(body);
+        return std::pair {model::displacementValue(s.angle, s.velocity, s.acceleration, F),
+            model::angularVelocity(s.velocity, s.acceleration, F)};
+    };
+    const auto [angle1, velocity1] = at(Body::One);
+    const auto [angle2, velocity2] = at(Body::Two);
+    m_cursorValue->keepRoomFor(
+        {cursorTextOf({0, double(F), angle1, velocity1, angle2, velocity2})});
 }
 
 QString DataWindow::cursorText(int row) const
 {
     if (row < 0 || row >= m_record.rows().size())
         return {};
-    const run_data::Sample &s = m_record.row(row);
-    return QString::fromUtf8("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = "
-                             "%4°, velocidad angular 2 = %5 °/u")
+    return cursorTextOf(m_record.row(row));
+}
+
+QString DataWindow::cursorTextOf(const run_data::Sample &s)
+{
+    return tr("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u.t.; ángulo 2 = %4°, velocidad "
+              "angular 2 = %5 °/u.t.")
         .arg(spokenTime(s), shown(s, Column::Angle1), shown(s, Column::Velocity1),
             shown(s, Column::Angle2), shown(s, Column::Velocity2));
 }
@@ -398,7 +423,7 @@ void DataWindow::saveData()
             QStandardPaths::DocumentsLocation,
             QStringLiteral("Valores separados por comas (*.csv)"), &run_data::withCsvExtension,
             QString::fromUtf8("No se guardaron los datos en «%1». %2")},
-        run_data::csv(m_record, QLocale()));
+        run_data::csv(m_record, QLocale()), m_lastFolder);
 }
 
 QImage DataWindow::graphsPicture() const
@@ -420,12 +445,11 @@ void DataWindow::saveGraphs()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     graphsPicture().save(&buffer, "PNG");
-    const auto withPngExtension = [](const QString &path) {
-        return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
-    };
+    const auto withPngExtension
+        = [](const QString &path) { return run_data::completedName(path, QStringLiteral("png")); };
     offerFile(this,
         {QString::fromUtf8("Guardar gráficos"), QString::fromUtf8("gráficos.png"),
             QStandardPaths::PicturesLocation, QStringLiteral("Imagen PNG (*.png)"),
             withPngExtension, QString::fromUtf8("No se guardaron los gráficos en «%1». %2")},
-        png);
+        png, m_lastFolder);
 }

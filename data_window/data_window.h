@@ -4,6 +4,7 @@
 #include "window/top_level_window.h"
 
 class DataTableModel;
+class SteadyLabel;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -52,6 +53,7 @@ private:
     /// the axes from the run's final time and the values the model gives there
     void setAxes();
     void cursorMoved(int row);
+    static QString cursorTextOf(const run_data::Sample &sample);
     /// selects the row the cursor marks, and shows it
     void markRow(int row);
     /// makes the row the cursor marks the current one, where the keyboard brings the focus
@@ -60,16 +62,18 @@ private:
 
     const run_data::RunRecord &m_record;
     DataTableModel *m_model = nullptr;
-    QLabel *m_status = nullptr;
+    SteadyLabel *m_status = nullptr;
     QLabel *m_accelerations = nullptr;
     QTableView *m_table = nullptr;
     plot::Graph *m_angles = nullptr;
     plot::Graph *m_velocities = nullptr;
     QWidget *m_graphs = nullptr;
     controls::ScrollBar *m_cursor = nullptr;
-    QLabel *m_cursorValue = nullptr;
+    SteadyLabel *m_cursorValue = nullptr;
     QPushButton *m_saveData = nullptr;
     QPushButton *m_saveGraphs = nullptr;
+    /// the folder the student last saved in, for the session alone
+    QString m_lastFolder;
     /// points; the desktop's own size of text, at 100 %
     qreal m_basePoints = 0;
     int m_axesFinalTime = -1;

@@ -27,6 +27,24 @@ QList<double> niceTicks(double min, double max, int wanted)
     return ticks;
 }
 
+double axisEnd(double min, double max)
+{
+    if (!(max > min))
+        return max;
+    const double wanted = max + (max - min) / 20;
+    double end = wanted;
+    // The step of the ticks of the axis that ends there, which may be another than the one
+    // before: twice is enough for it to settle.
+    for (int round = 0; round < 2; ++round) {
+        const QList<double> ticks = niceTicks(min, end);
+        if (ticks.size() < 2)
+            return wanted;
+        const double step = ticks[1] - ticks[0];
+        end = std::ceil(wanted / step - 1e-9) * step;
+    }
+    return end;
+}
+
 int tickDecimals(const QList<double> &ticks)
 {
     if (ticks.size() < 2)

@@ -2,6 +2,8 @@
 
 #include "display/number_forms.h"
 
+#include <QCoreApplication>
+
 namespace run_data {
 
 QString columnHeader(Column column)
@@ -12,30 +14,45 @@ QString columnHeader(Column column)
     case Column::Angle1:
         return QString::fromUtf8("Ángulo 1 (°)");
     case Column::Velocity1:
-        return QString::fromUtf8("Velocidad angular 1 (°/unidad)");
+        //: u.t. is the time unit, as the teachers' guide writes it
+        return QCoreApplication::translate("RunTable", "Velocidad angular 1 (°/u.t.)");
     case Column::Angle2:
         return QString::fromUtf8("Ángulo 2 (°)");
     case Column::Velocity2:
-        return QString::fromUtf8("Velocidad angular 2 (°/unidad)");
+        return QCoreApplication::translate("RunTable", "Velocidad angular 2 (°/u.t.)");
     }
     return {};
 }
 
-QString shownValue(const Sample &sample, Column column, const QLocale &locale)
+namespace {
+
+double valueIn(const Sample &sample, Column column)
 {
     switch (column) {
     case Column::Time:
-        return display::fixedForm(sample.time, 1, locale);
+        return sample.time;
     case Column::Angle1:
-        return display::fixedForm(sample.angle1, 2, locale);
+        return sample.angle1;
     case Column::Velocity1:
-        return display::fixedForm(sample.velocity1, 2, locale);
+        return sample.velocity1;
     case Column::Angle2:
-        return display::fixedForm(sample.angle2, 2, locale);
+        return sample.angle2;
     case Column::Velocity2:
-        return display::fixedForm(sample.velocity2, 2, locale);
+        return sample.velocity2;
     }
-    return {};
+    return 0;
+}
+
+int decimalsOf(Column column)
+{
+    return column == Column::Time ? 1 : 2;
+}
+
+} // namespace
+
+QString shownValue(const Sample &sample, Column column, const QLocale &locale)
+{
+    return display::fixedForm(valueIn(sample, column), decimalsOf(column), locale);
 }
 
 namespace {
@@ -74,18 +91,30 @@ QString tabSeparated(const RunRecord &record, const QList<int> &rows, const QLoc
     return text;
 }
 
+// Each number carries its value apart from the text shown, in the forms spreadsheets read
+// whatever their region: LibreOffice's sdval, parsed in the language sdnum names first (1033,
+// whose decimal sign is the point) and shown with sdnum's format in the spreadsheet's own
+// language (0), and Excel's x:num. A spreadsheet that reads neither takes the text, which is the
+// desktop's own form.
 QString htmlTable(const RunRecord &record, const QList<int> &rows, const QLocale &locale)
 {
-    const auto line = [](const QStringList &cells, const char *tag) {
-        QString html = QStringLiteral("<tr>");
-        for (const QString &cell : cells)
-            html += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), cell.toHtmlEscaped());
-        return html + QStringLiteral("</tr>\n");
-    };
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
-    html += line(headerCells(), "th");
-    for (int row : rows)
-        html += line(rowCells(record.row(row), locale), "td");
+    QString html = QStringLiteral(
+        "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta charset=\"utf-8\">"
+        "</head><body><table>\n<tr>");
+    for (Column column : columns)
+        html += QStringLiteral("<th>%1</th>").arg(columnHeader(column).toHtmlEscaped());
+    html += QStringLiteral("</tr>\n");
+    for (int row : rows) {
+        html += QStringLiteral("<tr>");
+        for (Column column : columns) {
+            const QString value = shownValue(record.row(row), column, QLocale::c());
+            const QString format
+                = decimalsOf(column) == 1 ? QStringLiteral("0.0") : QStringLiteral("0.00");
+            html += QStringLiteral("<td sdval=\"%1\" sdnum=\"1033;0;%2\" x:num=\"%1\">%3</td>")
+                        .arg(value, format, shownValue(record.row(row), column, locale));
+        }
+        html += QStringLiteral("</tr>\n");
+    }
     return html + QStringLiteral("</table></body></html>\n");
 }
 
@@ -94,14 +123,34 @@ QChar csvSeparator(const QLocale &locale)
     return locale.decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-// No field holds the separator or a quote: the headers are the program's own and the numbers
-// are digits, a sign and the decimal sign, which is never the separator.
+namespace {
+
+/// a field of a CSV file, quoted, with any quote in it doubled
+QString quoted(const QString &field)
+{
+    return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+        + QLatin1Char('"');
+}
+
+QString csvLine(const QStringList &cells, QChar separator)
+{
+    QStringList fields;
+    for (const QString &cell : cells)
+        fields.append(quoted(cell));
+    return fields.join(separator) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+// Every field is quoted: a spreadsheet's import that takes the comma, the semicolon and the tab
+// all as separators (LibreOffice's, as a fresh profile has it) would otherwise cut "30,00" in
+// two, and a quoted number is still read as a number, there and by Excel.
 QByteArray csv(const RunRecord &record, const QLocale &locale)
 {
     const QChar separator = csvSeparator(locale);
-    QString text = headerCells().join(separator) + QStringLiteral("\r\n");
+    QString text = csvLine(headerCells(), separator);
     for (int row : allRows(record))
-        text += rowCells(record.row(row), locale).join(separator) + QStringLiteral("\r\n");
+        text += csvLine(rowCells(record.row(row), locale), separator);
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -35,7 +35,8 @@ QString htmlTable(const RunRecord &record, const QList<int> &rows, const QLocale
 /// "," where it is "."
 QChar csvSeparator(const QLocale &locale);
 
-/// every row as a CSV file: UTF-8 with a byte-order mark, a header row, CRLF line ends
+/// every row as a CSV file: UTF-8 with a byte-order mark, a header row, every field quoted,
+/// CRLF line ends
 QByteArray csv(const RunRecord &record, const QLocale &locale);
 
 /// every row

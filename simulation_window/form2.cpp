@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "controls/interval_timer.h"
+#include "controls/line_control.h"
 #include "controls/picture_box.h"
 #include "controls/push_button.h"
 #include "controls/readout.h"
@@ -15,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
 
@@ -35,6 +37,7 @@ Form2::Form2(std::function<float()> referenceLength)
     connectHandlers();
     addDataKey();
     addSoundKey();
+    addMenuKey();
     Form_Load();
 }
 
@@ -78,20 +81,60 @@ void Form2::addSoundKey()
     connect(shortcut, &QShortcut::activated, this, &Form2::soundAsked);
 }
 
-// A right click anywhere on the window, the Menu key or Shift+F10: a menu of one entry. It is
-// made only when asked for, so the window's start pays nothing for it.
+// Qt makes the Menu key a context-menu event on X11 and Windows, but Shift+F10 a key like any
+// other on X11, Wayland and in a browser; on Windows it gives the key to the program only where a
+// shortcut claims it. So a shortcut claims it; where the desktop has made no window the active
+// one (a headless compositor), no shortcut acts, and the key comes from the control with the
+// focus, none of which takes it, to the window itself.
+void Form2::addMenuKey()
+{
+    auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { openContextMenu(std::nullopt); });
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openContextMenu(std::nullopt);
+        return;
+    }
+    FormWindow::keyPressEvent(event);
+}
+
+// A right click anywhere on the window or the Menu key.
 void Form2::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    QAction *data = menu.addAction(QStringLiteral("Datos de la corrida"));
+    openContextMenu(event->reason() == QContextMenuEvent::Mouse
+            ? std::optional<QPoint>(event->globalPos())
+            : std::nullopt);
+}
+
+// Made only when asked for, so the window's start pays nothing for it, and popped up rather
+// than run in a loop of its own, which a browser cannot give. From the keyboard the first entry
+// has the focus, so that Enter chooses it and a screen reader says it.
+void Form2::openContextMenu(std::optional<QPoint> at)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *data = menu->addAction(QStringLiteral("Datos de la corrida"));
     data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(data, &QAction::triggered, this, &Form2::dataWindowAsked);
-    QPoint at = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse) {
+    const bool fromTheKeyboard = !at;
+    if (fromTheKeyboard) {
         const QWidget *focused = focusWidget() ? focusWidget() : this;
         at = focused->mapToGlobal(focused->rect().center());
     }
-    menu.exec(at);
+    menu->popup(*at);
+    if (fromTheKeyboard)
+        menu->setActiveAction(menu->actions().first());
+}
+
+// A window beside this one may cover the sliders where the screen has no room for both, never
+// the circles: from the left of their axes, with room for a ball beyond, to the window's edge.
+QRect Form2::keptInSight() const
+{
+    const int left = std::max(0, std::min(Line4->x(), Line2->x()) - Pelota1->width());
+    return {left, 0, width() - left, height()};
 }
 
 // Runs once, before the window is first drawn.

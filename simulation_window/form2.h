@@ -5,6 +5,7 @@
 #include "window/form_window.h"
 
 #include <functional>
+#include <optional>
 
 class BallVoice;
 
@@ -26,6 +27,9 @@ public:
     /// the run this window starts, stops and shows; other views may follow it too
     const run::Run &currentRun() const { return *m_run; }
 
+    /// the circles and the balls on them
+    QRect keptInSight() const override;
+
 signals:
     /// the last step of "Regresar"
     void switchToTitleWindow();
@@ -39,6 +43,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // What one body is made of on the screen: its three sliders, their readouts, its
@@ -64,6 +69,10 @@ private:
     void connectHandlers();
     void addDataKey();
     void addSoundKey();
+    void addMenuKey();
+    /// the window's context menu, at a point on the screen or, asked for from the keyboard, at
+    /// the control with the focus with the focus on its first entry; every entry is made here
+    void openContextMenu(std::optional<QPoint> at);
 
     void Form_Load();
     void HScroll1_Change();

@@ -8,8 +8,8 @@ from decimal import ROUND_HALF_UP, Decimal
 
 TIME_STEP = 0.1
 TICKS_PER_ROW = 10
-HEADERS = ["Tiempo", "Ángulo 1 (°)", "Velocidad angular 1 (°/unidad)", "Ángulo 2 (°)",
-           "Velocidad angular 2 (°/unidad)"]
+HEADERS = ["Tiempo", "Ángulo 1 (°)", "Velocidad angular 1 (°/u.t.)", "Ángulo 2 (°)",
+           "Velocidad angular 2 (°/u.t.)"]
 # The decimals of each column: the time with one, the angles and velocities with two.
 DECIMALS = [1, 2, 2, 2, 2]
 

@@ -9,6 +9,7 @@
 #include "window_activation.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -56,6 +57,8 @@ private slots:
     void closedCompanionStaysClosed();
     void closingACompanionGivesTheKeyboardBack();
     void secondClickOnACompanionThatCameBackDoesNothing();
+    void quickRightClickAfterASwitchTakesNoLaterClick_data();
+    void quickRightClickAfterASwitchTakesNoLaterClick();
 
 private:
     void switchToTitle();
@@ -224,12 +227,13 @@ void tst_ApplicationFlow::closingTheSimulationWindowStopsItsTimer()
 
 namespace {
 
-void sendMouse(QWidget *widget, QEvent::Type type, ulong timestamp)
+void sendMouse(
+    QWidget *widget, QEvent::Type type, ulong timestamp, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPoint at = widget->rect().center();
     const Qt::MouseButtons held
-        = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
     event.setTimestamp(timestamp);
     QApplication::sendEvent(widget, &event);
 }
@@ -547,6 +551,55 @@ void tst_ApplicationFlow::secondClickOnACompanionThatCameBackDoesNothing()
     sendMouse(button, QEvent::MouseButtonPress, t);
     sendMouse(button, QEvent::MouseButtonRelease, t + 60);
     QCOMPARE(clicks.count(), 1);
+}
+
+void tst_ApplicationFlow::quickRightClickAfterASwitchTakesNoLaterClick_data()
+{
+    QTest::addColumn<bool>("releaseElsewhere");
+    QTest::newRow("its release on the window") << false;
+    QTest::newRow("its release gone to another window") << true;
+}
+
+// "Continuar", then a right click within the double-click interval: its press is dropped, and
+// with it the context menu Qt makes of it; its release, wherever it goes, is the last thing
+// dropped, and the next click on "Iniciar Movimiento" starts a run.
+void tst_ApplicationFlow::quickRightClickAfterASwitchTakesNoLaterClick()
+{
+    QFETCH(bool, releaseElsewhere);
+    switchToTitle();
+    auto *continuar = child<QPushButton>(m_form1, "Command2");
+    auto *iniciar = child<QPushButton>(m_form2, "Command1");
+    QSignalSpy starts(iniciar, &QPushButton::clicked);
+    bool menuOpened = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&menuOpened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            popup->close();
+        }
+    });
+    closer.start(5);
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ulong t = ulong(QTest::lastMouseTimestamp) + 10 * interval;
+    sendMouse(continuar, QEvent::MouseButtonPress, t);
+    sendMouse(continuar, QEvent::MouseButtonRelease, t + 60);
+    QVERIFY(m_form2->isVisible());
+    QWidget *under = m_form2->childAt(m_form2->rect().center())
+        ? m_form2->childAt(m_form2->rect().center())
+        : m_form2;
+    sendMouse(under, QEvent::MouseButtonPress, t + 150, Qt::RightButton);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, under->rect().center(),
+        under->mapToGlobal(under->rect().center()));
+    QApplication::sendEvent(under, &menu);
+    QWidget elsewhere;
+    sendMouse(releaseElsewhere ? &elsewhere : under, QEvent::MouseButtonRelease, t + 210,
+        Qt::RightButton);
+    QVERIFY(!menuOpened);
+    t += 60 + interval + 100;
+    sendMouse(iniciar, QEvent::MouseButtonPress, t);
+    sendMouse(iniciar, QEvent::MouseButtonRelease, t + 60);
+    QCOMPARE(starts.count(), 1);
+    QVERIFY(!iniciar->isDown());
 }
 
 QTEST_MAIN(tst_ApplicationFlow)

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -45,6 +46,10 @@ private slots:
     void closesWithEscCtrlWAndItsBoxEndingNothing();
     void cursorReadsTheRunAtOneTime();
     void cursorKeepsTheFocusForAReader();
+    void theTimeUnitIsWrittenOneWay();
+    void graphsLeaveRoomAboveTheLargestValue();
+    void nothingMovesWhenARunEnds_data();
+    void nothingMovesWhenARunEnds();
     void aReaderMeetsItAsAWindow();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
@@ -127,32 +132,51 @@ void tst_DataWindow::madeOnlyWhenFirstAsked()
 
 void tst_DataWindow::contextMenuOpensIt_data()
 {
-    QTest::addColumn<int>("reason");
-    QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
-    QTest::newRow("Menu key or Shift+F10") << int(QContextMenuEvent::Keyboard);
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("Menu key, the event X11 and Windows make of it") << "Menu key";
+    QTest::newRow("Shift+F10, pressed") << "Shift+F10";
 }
 
-// The menu has one entry, which says what it opens.
+// The menu has one entry, which says what it opens; opened from the keyboard, the focus is on
+// it, so that Enter chooses it.
 void tst_DataWindow::contextMenuOpensIt()
 {
-    QFETCH(int, reason);
+    QFETCH(QString, how);
     QStringList entries;
-    QTimer::singleShot(0, this, [&entries] {
+    bool onItsEntry = false;
+    QTimer poll;
+    poll.setInterval(5);
+    int polls = 0;
+    connect(&poll, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu || (how != "right click" && !menu->activeAction() && ++polls < 200))
             return;
+        poll.stop();
         for (QAction *action : menu->actions())
             entries.append(action->text());
-        if (!menu->actions().isEmpty())
+        onItsEntry = menu->activeAction() && menu->activeAction() == menu->actions().first();
+        if (how == "right click" && !menu->actions().isEmpty())
             menu->actions().first()->trigger();
+        else
+            QTest::keyClick(menu, Qt::Key_Return);
         menu->close();
     });
+    poll.start();
     QWidget *target = m_app->slider("HScroll3");
-    QContextMenuEvent event(
-        QContextMenuEvent::Reason(reason), QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(target, &event);
-    QCOMPARE(entries, QStringList {"Datos de la corrida"});
-    QVERIFY(m_app->flow->dataWindow());
+    target->setFocus();
+    if (how == "Shift+F10") {
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent event(
+            how == "right click" ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard,
+            QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+    }
+    // The menu pops up and leaves the event loop to the program.
+    QTRY_COMPARE(entries, QStringList {"Datos de la corrida"});
+    QCOMPARE(onItsEntry, how != "right click");
+    QTRY_VERIFY(m_app->flow->dataWindow());
     QVERIFY(m_app->flow->dataWindow()->isVisible());
 }
 
@@ -304,8 +328,8 @@ void tst_DataWindow::cursorReadsTheRunAtOneTime()
     QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(table()->selectionModel()->selectedRows().first().row(), 4);
     const QString told = QString::fromUtf8(
-        "t = 4: ángulo 1 = 40,00°, velocidad angular 1 = 2,50 °/u; ángulo 2 = 0,32°, velocidad "
-        "angular 2 = 0,16 °/u");
+        "t = 4: ángulo 1 = 40,00°, velocidad angular 1 = 2,50 °/u.t.; ángulo 2 = 0,32°, velocidad "
+        "angular 2 = 0,16 °/u.t.");
     QCOMPARE(m_window->cursorText(4), told);
     QCOMPARE(cursor->property("valueText").toString(), told);
     QCOMPARE(m_window->findChild<QLabel *>("CursorValue")->text(), told);
@@ -344,6 +368,85 @@ void tst_DataWindow::cursorKeepsTheFocusForAReader()
     QCOMPARE(table()->currentIndex().row(), 4);
 }
 
+// Wherever the window shows a unit of time, in its labels, the table's headers, the graphs' axes
+// and what it copies, it is the teachers' guide's "u.t.".
+void tst_DataWindow::theTimeUnitIsWrittenOneWay()
+{
+    m_app->setSlider("HScroll3", 4);
+    openWithKeys();
+    run(3);
+    m_window->findChild<controls::ScrollBar *>("TimeCursor")->setValue(2);
+    QStringList shown;
+    for (const QLabel *label : m_window->findChildren<QLabel *>())
+        shown.append(label->text());
+    for (int column = 0; column < table()->model()->columnCount(); ++column)
+        shown.append(table()->model()->headerData(column, Qt::Horizontal).toString());
+    for (const plot::Graph *graph : m_window->findChildren<plot::Graph *>())
+        shown.append(graph->axisLabel(Qt::Vertical));
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    shown.append(QApplication::clipboard()->mimeData()->text().section('\n', 0, 0));
+    int units = 0;
+    for (const QString &text : shown) {
+        const QString flat = QString(text).replace('\n', ' ');
+        units += int(flat.count(QString::fromUtf8("°/u.t.")));
+        QVERIFY2(!flat.contains(QRegularExpression(QString::fromUtf8("°/(?!u\\.t\\.)"))),
+            qPrintable(flat));
+    }
+    // the velocity's axis; twice each in the accelerations, the cursor, the headers, the copy
+    QVERIFY2(units >= 1 + 2 + 2 + 2 + 2, qPrintable(shown.join(" | ")));
+}
+
+// A constant velocity is drawn below the top of its axis, not along the frame, and so is the
+// angle where the run ends.
+void tst_DataWindow::graphsLeaveRoomAboveTheLargestValue()
+{
+    m_app->setSlider("HScroll1", 30);
+    m_app->setSlider("HScroll2", 25);
+    openWithKeys();
+    run(10);
+    const auto top = [this](const char *graph) {
+        return m_window->findChild<plot::Graph *>(graph)->verticalRange().second;
+    };
+    QVERIFY2(top("VelocityGraph") >= 2.5 * 1.05, qPrintable(QString::number(top("VelocityGraph"))));
+    QVERIFY2(top("AngleGraph") >= 55 * 1.05, qPrintable(QString::number(top("AngleGraph"))));
+}
+
+void tst_DataWindow::nothingMovesWhenARunEnds_data()
+{
+    QTest::addColumn<int>("finalTime");
+    QTest::addColumn<int>("velocity");
+    QTest::newRow("a short run") << 3 << 10;
+    QTest::newRow("a long run at full speed") << 1000 << 100;
+}
+
+// The texts that change when a run ends (what the window says of the run, the cursor's values)
+// had their room from the start: the table, the graphs and the buttons stay where they are.
+void tst_DataWindow::nothingMovesWhenARunEnds()
+{
+    QFETCH(int, finalTime);
+    QFETCH(int, velocity);
+    m_app->setSlider("HScroll2", velocity);
+    m_app->setSlider("HScroll6", 10);
+    openWithKeys();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_app->setSlider("HScroll7", finalTime);
+    m_app->startWithTestClock();
+    const auto places = [this] {
+        QList<QRect> found;
+        for (const char *name : {"DataTable", "AngleGraph", "TimeCursor", "SaveData"})
+            found.append(m_window->findChild<QWidget *>(name)->geometry());
+        return found;
+    };
+    m_app->tick(2);
+    QCoreApplication::processEvents();
+    const QList<QRect> during = places();
+    while (m_app->running())
+        m_app->tick();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->findChild<QLabel *>("CursorValue")->text().isEmpty());
+    QCOMPARE(places(), during);
+}
+
 // Named by its caption and described by what it is for, as the program's other windows are.
 void tst_DataWindow::aReaderMeetsItAsAWindow()
 {
@@ -368,7 +471,8 @@ void tst_DataWindow::copyPutsTheTableOnTheClipboard()
     QStringList lines = copied->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 3);
     QCOMPARE(lines[2], QStringLiteral("1,0\t1,00\t1,00\t0,00\t0,00"));
-    QVERIFY(copied->html().contains(QStringLiteral("<td>1,9</td>")));
+    QVERIFY2(copied->html().contains(QStringLiteral("x:num=\"1.9\">1,9</td>")),
+        qPrintable(copied->html()));
 
     // With one row selected, that row alone; the cursor's row is no choice.
     table()->selectionModel()->select(table()->model()->index(1, 0),
@@ -440,6 +544,10 @@ void tst_DataWindow::saveDataThroughTheFileDialog()
     if (fails) {
         QVERIFY2(message.startsWith(QString::fromUtf8("No se guardaron los datos")),
             qPrintable(message));
+        // The file by its name, and why.
+        QVERIFY2(message.contains(QStringLiteral("corrida.csv"))
+                && message.contains(QStringLiteral("carpeta no existe")),
+            qPrintable(message));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
         return;
     }
@@ -449,8 +557,8 @@ void tst_DataWindow::saveDataThroughTheFileDialog()
     QVERIFY(contents.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(contents.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 2 + 1);
-    QCOMPARE(lines[1], QStringLiteral("0,0;0,00;0,00;0,00;0,00"));
-    QCOMPARE(lines[2], QStringLiteral("1,0;0,00;0,00;0,00;0,00"));
+    QCOMPARE(lines[1], QStringLiteral(R"("0,0";"0,00";"0,00";"0,00";"0,00")"));
+    QCOMPARE(lines[2], QStringLiteral(R"("1,0";"0,00";"0,00";"0,00";"0,00")"));
 }
 
 QTEST_MAIN(tst_DataWindow)

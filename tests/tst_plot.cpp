@@ -4,6 +4,7 @@
 #include "plot/ticks.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <cmath>
@@ -15,11 +16,78 @@ class tst_Plot : public QObject
 private slots:
     void niceTicks_data();
     void niceTicks();
+    void roomAboveTheLargestValue_data();
+    void roomAboveTheLargestValue();
     void curvesAreReadableOnEveryTheme_data();
     void curvesAreReadableOnEveryTheme();
     void bothCurvesAndTheMarkerAreDrawn_data();
     void bothCurvesAndTheMarkerAreDrawn();
+    void drawnStretchByStretchAsAtOnce_data();
+    void drawnStretchByStretchAsAtOnce();
+    void aPointRepaintsOnlyTheStretchItAdds();
+    void drawnAgainWholeWhereTheLookChanges_data();
+    void drawnAgainWholeWhereTheLookChanges();
+    void aFocusedGraphIsMarked();
 };
+
+namespace {
+
+/// a graph as the data window has one, its curves a parabola and a dashed line
+void setUp(plot::Graph &graph)
+{
+    graph.resize(480, 300);
+    graph.setAxisLabels(QStringLiteral("Tiempo"), QString::fromUtf8("Ángulo (°)"));
+    graph.setCurveNames(QStringLiteral("Cuerpo 1"), QStringLiteral("Cuerpo 2"));
+    graph.setRanges(10, 0, 100);
+}
+
+void addPoints(plot::Graph &graph, int from, int to)
+{
+    for (int n = from; n < to; ++n) {
+        const double t = n / 10.0;
+        graph.addPoint(0, {t, t * t});
+        graph.addPoint(1, {t, 5 * t + 3 * std::sin(t)});
+    }
+}
+
+QImage pictureOf(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// pixels of the two pictures that differ in any channel by more than the tolerance
+int differing(const QImage &one, const QImage &other, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            count += std::abs(qRed(a) - qRed(b)) > tolerance
+                || std::abs(qGreen(a) - qGreen(b)) > tolerance
+                || std::abs(qBlue(a) - qBlue(b)) > tolerance;
+        }
+    }
+    return count;
+}
+
+// The regions of the paint events a widget receives.
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
 
 void tst_Plot::niceTicks_data()
 {
@@ -49,6 +117,28 @@ void tst_Plot::niceTicks()
     for (qsizetype n = 0; n < ticks.size(); ++n)
         QVERIFY2(std::fabs(found[n] - ticks[n]) < 1e-9, qPrintable(QString::number(found[n])));
     QCOMPARE(plot::tickDecimals(found), decimals);
+}
+
+void tst_Plot::roomAboveTheLargestValue_data()
+{
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("end");
+    QTest::newRow("a constant velocity of 2.5") << 2.5 << 3.0;
+    QTest::newRow("a velocity of 10 at the end") << 10.0 << 12.0;
+    QTest::newRow("an angle of 1160") << 1160.0 << 1400.0;
+    QTest::newRow("an angle of 60349") << 60349.0 << 70000.0;
+    QTest::newRow("a value just under a tick") << 99.0 << 120.0;
+}
+
+// Each axis ends on a round tick above the largest value, by at least a twentieth of the axis.
+void tst_Plot::roomAboveTheLargestValue()
+{
+    QFETCH(double, max);
+    QFETCH(double, end);
+    const double found = plot::axisEnd(0, max);
+    QVERIFY2(std::fabs(found - end) < 1e-9, qPrintable(QString::number(found)));
+    QVERIFY(found >= max * 1.05);
+    QVERIFY2(std::fabs(plot::niceTicks(0, found).last() - found) < 1e-9, "the end is no tick");
 }
 
 void tst_Plot::curvesAreReadableOnEveryTheme_data()
@@ -114,6 +204,123 @@ void tst_Plot::bothCurvesAndTheMarkerAreDrawn()
         for (int x = 0; x < marked.width(); ++x)
             changed += marked.pixel(x, y) != unmarked.pixel(x, y);
     QVERIFY2(changed > 100, "the marker is not drawn");
+}
+
+void tst_Plot::drawnStretchByStretchAsAtOnce_data()
+{
+    curvesAreReadableOnEveryTheme_data();
+}
+
+// A run's curves grow a stretch at every tick, each painted on its own; at the end they look as
+// the same curves drawn at once (a few edge pixels where stretches meet aside).
+void tst_Plot::drawnStretchByStretchAsAtOnce()
+{
+    QFETCH(QPalette, palette);
+    plot::Graph grown;
+    grown.setPalette(palette);
+    setUp(grown);
+    grown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grown));
+    for (int n = 0; n <= 100; ++n) {
+        addPoints(grown, n, n + 1);
+        grown.repaint();
+    }
+    plot::Graph atOnce;
+    atOnce.setPalette(palette);
+    setUp(atOnce);
+    addPoints(atOnce, 0, 101);
+    const QImage expected = pictureOf(atOnce);
+    const QImage got = pictureOf(grown);
+    QCOMPARE(got.size(), expected.size());
+    const int apart = differing(got, expected, 96);
+    QVERIFY2(apart < 40, qPrintable(QStringLiteral("%1 pixels differ").arg(apart)));
+}
+
+// After a point, the graph repaints the stretch it adds and nothing else.
+void tst_Plot::aPointRepaintsOnlyTheStretchItAdds()
+{
+    plot::Graph graph;
+    setUp(graph);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    addPoints(graph, 0, 50);
+    graph.repaint();
+    PaintSpy spy(&graph);
+    addPoints(graph, 50, 51);
+    QCoreApplication::processEvents();
+    const QRect painted = spy.painted.boundingRect();
+    QVERIFY2(!painted.isEmpty(), "the new stretch was not painted");
+    QVERIFY2(painted.width() * painted.height() < graph.width() * graph.height() / 20,
+        qPrintable(QStringLiteral("%1 x %2 repainted").arg(painted.width()).arg(painted.height())));
+}
+
+void tst_Plot::drawnAgainWholeWhereTheLookChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a darker theme") << "palette";
+    QTest::newRow("a larger font, as the zoom gives") << "font";
+    QTest::newRow("another size") << "size";
+    QTest::newRow("other axes") << "ranges";
+}
+
+// What was drawn is drawn again whole for the new look: the same as a graph that had the new
+// look from the start.
+void tst_Plot::drawnAgainWholeWhereTheLookChanges()
+{
+    QFETCH(QString, change);
+    const auto changed = [&change](plot::Graph &graph) {
+        if (change == "palette")
+            graph.setPalette(darkPalette());
+        else if (change == "font") {
+            QFont larger = graph.font();
+            larger.setPointSizeF(larger.pointSizeF() * 1.5);
+            graph.setFont(larger);
+        } else if (change == "size")
+            graph.resize(600, 360);
+        else
+            graph.setRanges(20, 0, 200);
+    };
+    plot::Graph graph;
+    setUp(graph);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    addPoints(graph, 0, 101);
+    graph.repaint();
+    changed(graph);
+    plot::Graph fresh;
+    setUp(fresh);
+    changed(fresh);
+    addPoints(fresh, 0, 101);
+    const int apart = differing(pictureOf(graph), pictureOf(fresh), 96);
+    QVERIFY2(apart < 40, qPrintable(QStringLiteral("%1 pixels differ").arg(apart)));
+}
+
+// Reached with Tab, the graph shows it has the focus with the program's focus mark, and loses
+// the mark with the focus.
+void tst_Plot::aFocusedGraphIsMarked()
+{
+    QWidget window;
+    auto *graph = new plot::Graph(&window);
+    setUp(*graph);
+    graph->setFocusPolicy(Qt::StrongFocus);
+    auto *other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    window.resize(500, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    addPoints(*graph, 0, 101);
+    const QRgb highlight = graph->palette().color(QPalette::Highlight).rgb();
+    const auto marked = [graph, highlight] {
+        const QImage picture = pictureOf(*graph);
+        return picture.pixel(1, picture.height() / 2) == highlight
+            && picture.pixel(picture.width() / 2, 1) == highlight;
+    };
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!marked());
+    graph->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(marked());
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!marked());
 }
 
 QTEST_MAIN(tst_Plot)

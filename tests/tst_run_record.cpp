@@ -190,22 +190,31 @@ void tst_RunRecord::clipboardText()
     runFor(run);
     const QString text = run_data::tabSeparated(record, {1, 2}, spain);
     QCOMPARE(text,
-        QString::fromUtf8("Tiempo\tÁngulo 1 (°)\tVelocidad angular 1 (°/unidad)\tÁngulo 2 (°)\t"
-                          "Velocidad angular 2 (°/unidad)\n"
+        QString::fromUtf8("Tiempo\tÁngulo 1 (°)\tVelocidad angular 1 (°/u.t.)\tÁngulo 2 (°)\t"
+                          "Velocidad angular 2 (°/u.t.)\n"
                           "1,0\t32,52\t2,54\t0,05\t0,10\n"
                           "1,9\t34,82\t2,58\t0,18\t0,19\n"));
     const QString html = run_data::htmlTable(record, {0}, mexico);
     QVERIFY(html.contains(QString::fromUtf8("<th>Ángulo 1 (°)</th>")));
-    QVERIFY(html.contains(QStringLiteral(
-        "<tr><td>0.0</td><td>30.00</td><td>2.50</td><td>0.00</td><td>0.00</td></tr>")));
+    QVERIFY2(html.contains(QStringLiteral(
+                 "<tr><td sdval=\"0.0\" sdnum=\"1033;0;0.0\" x:num=\"0.0\">0.0</td><td "
+                 "sdval=\"30.00\" sdnum=\"1033;0;0.00\" x:num=\"30.00\">30.00</td>")),
+        qPrintable(html));
+    // Shown in the desktop's form, its value in the one form every spreadsheet reads.
+    const QString spanish = run_data::htmlTable(record, {2}, spain);
+    QVERIFY2(spanish.contains(QStringLiteral(
+                 "<td sdval=\"34.82\" sdnum=\"1033;0;0.00\" x:num=\"34.82\">34,82</td>")),
+        qPrintable(spanish));
 }
 
 void tst_RunRecord::csvForASpreadsheet_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("firstRow");
-    QTest::newRow("Spain: semicolons and decimal commas") << spain << "0,0;30,00;2,50;0,00;0,00";
-    QTest::newRow("Mexico: commas and decimal points") << mexico << "0.0,30.00,2.50,0.00,0.00";
+    QTest::newRow("Spain: semicolons and decimal commas")
+        << spain << R"("0,0";"30,00";"2,50";"0,00";"0,00")";
+    QTest::newRow("Mexico: commas and decimal points")
+        << mexico << R"("0.0","30.00","2.50","0.00","0.00")";
 }
 
 void tst_RunRecord::csvForASpreadsheet()
@@ -223,6 +232,7 @@ void tst_RunRecord::csvForASpreadsheet()
     const QStringList lines = QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 2 + 1);
     QCOMPARE(lines[0].split(run_data::csvSeparator(locale)).size(), 5);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("\"Tiempo\"")), qPrintable(lines[0]));
     QCOMPARE(lines[1], firstRow);
     QCOMPARE(lines.last(), QString());
 }

@@ -38,6 +38,8 @@ private slots:
     void focusStaysAndARunGoesOn();
     void companionsFollowTheZoom();
     void dataWindowFollowsTheZoom();
+    void dataTableRowsFollowTheZoom_data();
+    void dataTableRowsFollowTheZoom();
 
 private:
     /// each control of the window and its geometry in twips at 100 %
@@ -305,8 +307,16 @@ void tst_Zoom::dataWindowFollowsTheZoom()
     zoomIn(m_app->form, 1);
     QCOMPARE(reference_frame::zoomPercent(), 125);
     QCOMPARE(data->font().pointSizeF(), points * 1.25);
-    QVERIFY2(data->width() >= size.width() * 1.2,
-        qPrintable(QStringLiteral("%1 then %2").arg(size.width()).arg(data->width())));
+    // Where the screen has no room for it beside the simulation window, it takes the room there
+    // is rather than cover the circles.
+    const QRect free = data->screen()->availableGeometry();
+    const QRect circles = m_app->form->keptInSight().translated(m_app->form->geometry().topLeft());
+    if (m_app->form->frameGeometry().width() + size.width() * 1.25 <= free.width())
+        QVERIFY2(data->width() >= size.width() * 1.2,
+            qPrintable(QStringLiteral("%1 then %2").arg(size.width()).arg(data->width())));
+    else
+        QVERIFY2(data->width() > size.width() && !data->frameGeometry().intersects(circles),
+            qPrintable(QStringLiteral("%1 then %2").arg(size.width()).arg(data->width())));
     const auto *table = data->findChild<QTableView *>("DataTable");
     const QHeaderView *header = table->horizontalHeader();
     for (int column = 0; column < header->count(); ++column) {
@@ -321,6 +331,42 @@ void tst_Zoom::dataWindowFollowsTheZoom()
     QTest::keyClick(data, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(reference_frame::zoomPercent(), 100);
     QCOMPARE(data->font().pointSizeF(), points);
+}
+
+void tst_Zoom::dataTableRowsFollowTheZoom_data()
+{
+    everyPlaceStaysInTwips_data();
+}
+
+// The table's rows are as high as its text needs with some room, at every step: more of them
+// show at 100 %, and the digits have room at 200 %.
+void tst_Zoom::dataTableRowsFollowTheZoom()
+{
+    QFETCH(int, steps);
+    QFETCH(int, percent);
+    if (percent > m_limit)
+        QSKIP("this step does not fit on this screen");
+    m_app->setSlider("HScroll7", 3);
+    m_app->form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(m_app->form));
+    QTest::keyClick(m_app->form, Qt::Key_D, Qt::ControlModifier);
+    DataWindow *data = m_app->flow->dataWindow();
+    QVERIFY(data);
+    m_app->startWithTestClock();
+    while (m_app->running())
+        m_app->tick();
+    const auto *table = data->findChild<QTableView *>("DataTable");
+    const auto rowFits = [table] {
+        const int line = table->fontMetrics().height();
+        const int row = table->rowHeight(0);
+        return row >= line + 2 && row <= 2 * line;
+    };
+    QVERIFY2(rowFits(), qPrintable(QString::number(table->rowHeight(0))));
+    const int atFirst = table->rowHeight(0);
+    zoomIn(m_app->form, steps);
+    QCOMPARE(reference_frame::zoomPercent(), percent);
+    QVERIFY2(rowFits(), qPrintable(QString::number(table->rowHeight(0))));
+    QVERIFY(table->rowHeight(0) >= atFirst * percent / 100 - 2);
 }
 
 QTEST_MAIN(tst_Zoom)

@@ -1,5 +1,6 @@
 #include "window/switch_guard.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,7 +31,8 @@ void SwitchGuard::windowsShown(const QList<QWidget *> &windows)
     m_repeatsNoMore.clear();
     m_pressedHere.clear();
     m_droppedPresses.clear();
-    m_droppingRelease = false;
+    m_droppedButtons = {};
+    m_rightPressDropped = false;
     m_clock.windowSwitched(replacesAnother);
 }
 
@@ -54,6 +56,8 @@ bool SwitchGuard::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         return dropsMouse(watched, *static_cast<const QMouseEvent *>(event));
+    case QEvent::ContextMenu:
+        return dropsContextMenu(watched, *static_cast<const QContextMenuEvent *>(event));
     case QEvent::ApplicationDeactivate:
         m_keys.forgetHeld();
         return false;
@@ -129,23 +133,36 @@ void SwitchGuard::keyWentDown(KeyTracker::PhysicalKey physical, const QKeyEvent 
     }
 }
 
+// A release is the dropped press's wherever it goes; gone to a window the guard does not watch
+// (a menu the press opened, say), it is looked for no longer, or the next click's release
+// would be taken for it.
 bool SwitchGuard::dropsMouse(QObject *watched, const QMouseEvent &mouse)
 {
     if (!qobject_cast<const QWidget *>(watched))
         return false;
     m_clock.inputSeen(mouse.timestamp());
-    if (!onGuardedWindow(watched))
-        return false;
+    const bool guarded = onGuardedWindow(watched);
     if (mouse.type() == QEvent::MouseButtonRelease) {
-        const bool drop = m_droppingRelease;
-        m_droppingRelease = false;
-        return drop;
+        const bool drop = m_droppedButtons.testFlag(mouse.button());
+        m_droppedButtons.setFlag(mouse.button(), false);
+        return drop && guarded;
     }
-    if (m_clock.withinInterval(mouse.timestamp())) {
-        m_droppingRelease = true;
-        return true;
-    }
-    return false;
+    if (!guarded)
+        return false;
+    const bool drop = m_clock.withinInterval(mouse.timestamp());
+    // A press on a button whose release never came means that release went astray.
+    m_droppedButtons.setFlag(mouse.button(), drop);
+    if (mouse.button() == Qt::RightButton)
+        m_rightPressDropped = drop;
+    return drop;
+}
+
+// Qt opens a context menu on a right press (on Windows, its release) though the press itself
+// was dropped.
+bool SwitchGuard::dropsContextMenu(QObject *watched, const QContextMenuEvent &menu) const
+{
+    return menu.reason() == QContextMenuEvent::Mouse && m_rightPressDropped
+        && onGuardedWindow(watched);
 }
 
 } // namespace window

@@ -23,8 +23,11 @@ namespace window {
 //   pressed last, so a press after that is the key pressed again, its release lost on the way
 //   (a window system hands a release to whichever window had the focus at that instant);
 // - repeats of a key held down that the window never saw pressed, also where they look like a
-//   key let go and pressed again.
-// A deliberate click or key after that acts as always. The guard watches all input of the
+//   key let go and pressed again;
+// - the context menu of a right click whose press it dropped.
+// A dropped press's release is dropped too, wherever it goes, and looked for no longer once it
+// has gone elsewhere (to a menu, say) or another press has come. A deliberate click or key
+// after that acts as always. The guard watches all input of the
 // program for as long as it exists; whoever switches the windows owns it and tells it of each.
 class SwitchGuard final : public QObject
 {
@@ -45,6 +48,7 @@ private:
     bool onGuardedWindow(QObject *watched) const;
     bool dropsKey(QObject *watched, const QKeyEvent &key);
     bool dropsMouse(QObject *watched, const QMouseEvent &mouse);
+    bool dropsContextMenu(QObject *watched, const QContextMenuEvent &menu) const;
     void keyWentDown(KeyTracker::PhysicalKey physical, const QKeyEvent &key);
 
     KeyTracker m_keys;
@@ -56,7 +60,10 @@ private:
     QSet<KeyTracker::PhysicalKey> m_repeatsNoMore;
     QSet<KeyTracker::PhysicalKey> m_pressedHere;
     QSet<KeyTracker::PhysicalKey> m_droppedPresses;
-    bool m_droppingRelease = false;
+    /// the buttons whose presses were dropped, their releases not seen yet
+    Qt::MouseButtons m_droppedButtons;
+    /// the last right press on the windows was dropped: so is its context menu
+    bool m_rightPressDropped = false;
 };
 
 } // namespace window

@@ -3,6 +3,7 @@
 #include "reference_frame/outer_height.h"
 #include "reference_frame/recorded_layout.h"
 #include "reference_frame/zoom.h"
+#include "window/side_by_side.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -53,48 +54,83 @@ void TopLevelWindow::showAsOnlyWindow()
     activateWindow();
 }
 
-// To the right of the neighbour where the screen has room, else to its left, else against the
-// side of the screen with more room: covering as little of it as can be.
-void TopLevelWindow::showBeside(const QWidget *neighbour)
+void TopLevelWindow::showBeside(TopLevelWindow *neighbour)
 {
-    if (!m_placed && neighbour) {
-        m_placed = true;
-        const QScreen *screen
-            = neighbour->screen() ? neighbour->screen() : QGuiApplication::primaryScreen();
-        const QRect free = screen ? screen->availableGeometry() : QRect();
-        const QRect beside = neighbour->frameGeometry();
-        const QSize outer = reference_frame::outerSizePixels(size());
-        const int rightRoom = free.right() - beside.right();
-        const int leftRoom = beside.left() - free.left();
-        int left = beside.right() + 1;
-        if (rightRoom < outer.width())
-            left = leftRoom >= outer.width() || leftRoom > rightRoom ? beside.left() - outer.width()
-                                                                     : left;
-        left = std::max(free.left(), std::min(left, free.right() + 1 - outer.width()));
-        const int top
-            = std::max(free.top(), std::min(beside.top(), free.bottom() + 1 - outer.height()));
-        move(left, top);
-    }
+    if (neighbour)
+        standBeside(*neighbour);
     show();
 }
 
-// The size is scaled from the one the window was last given by anything but a zoom, so that a
-// step and its opposite give that size back to the pixel.
-QSize TopLevelWindow::layOutAtZoom()
+QRect TopLevelWindow::keptInSight() const
+{
+    return rect();
+}
+
+QMargins TopLevelWindow::frameMargins() const
+{
+    const QRect framed = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - framed.left(), inner.top() - framed.top(),
+        framed.right() - inner.right(), framed.bottom() - inner.bottom()};
+}
+
+// A window not shown yet has no frame of its own: the desktop frames it as it framed the other.
+void TopLevelWindow::standBeside(TopLevelWindow &neighbour)
+{
+    const QScreen *screen
+        = neighbour.screen() ? neighbour.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QMargins frame = frameMargins();
+    if (frame.isNull())
+        frame = neighbour.frameMargins();
+    const QRect main = neighbour.frameGeometry();
+    const QRect kept = neighbour.keptInSight().translated(neighbour.geometry().topLeft());
+    // A window laid out by Qt's layouts narrows as far as they let it; one laid out in twips
+    // keeps its size.
+    const QSize narrowest = layout() ? minimumSize() : size();
+    const SideBySide places = sideBySide(main, kept, geometry().marginsAdded(frame), m_placed,
+        narrowest.grownBy(frame), screen->availableGeometry());
+    if (places.main != main)
+        neighbour.moveToMakeRoom(places.main.topLeft());
+    const QRect client = places.companion.marginsRemoved(frame);
+    keepUnzoomedSize();
+    m_placed = true;
+    setGeometry(client);
+    m_zoomedGeometry = geometry();
+    m_zoomedSize = size();
+    m_doubledCentre = client.topLeft() * 2 + QPoint(client.width(), client.height());
+}
+
+void TopLevelWindow::moveToMakeRoom(QPoint framedTopLeft)
+{
+    const QRect client = geometry();
+    if (client != m_zoomedGeometry)
+        m_doubledCentre = client.topLeft() * 2 + QPoint(client.width(), client.height());
+    move(framedTopLeft);
+    m_zoomedGeometry = geometry();
+}
+
+void TopLevelWindow::keepUnzoomedSize()
 {
     if (size() != m_zoomedSize) {
         m_unzoomedSize = size();
         m_unzoomedAtZoom = m_laidOutAtZoom;
     }
+}
+
+// The size is scaled from the one the window was last given by anything but a zoom or the
+// program's placing, so that a step and its opposite give that size back to the pixel.
+QSize TopLevelWindow::layOutAtZoom()
+{
+    keepUnzoomedSize();
     reference_frame::applyZoomToControls(this);
     if (layout())
         layout()->activate();
     m_laidOutAtZoom = reference_frame::zoomPercent();
     const double scale = double(m_laidOutAtZoom) / m_unzoomedAtZoom;
-    m_zoomedSize
-        = QSize(qRound(m_unzoomedSize.width() * scale), qRound(m_unzoomedSize.height() * scale))
-              .expandedTo(minimumSize());
-    return m_zoomedSize;
+    return QSize(qRound(m_unzoomedSize.width() * scale), qRound(m_unzoomedSize.height() * scale))
+        .expandedTo(minimumSize());
 }
 
 // The centre is kept in half pixels, exactly, for as long as the window stays where the zoom put
@@ -109,6 +145,7 @@ void TopLevelWindow::applyZoom()
     const QSize size = layOutAtZoom();
     if (!m_placed) {
         resize(size);
+        m_zoomedSize = this->size();
         return;
     }
     if (client != m_zoomedGeometry)
@@ -121,15 +158,13 @@ void TopLevelWindow::applyZoom()
         wanted = keptOnScreen(wanted, screen->availableGeometry());
     setGeometry(wanted);
     m_zoomedGeometry = geometry();
+    m_zoomedSize = this->size();
 }
 
 // The frame is known once the desktop has drawn it; a hidden window keeps the one it last had.
 QRect TopLevelWindow::keptOnScreen(QRect client, const QRect &free) const
 {
-    const QRect framed = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - framed.left(), inner.top() - framed.top(),
-        framed.right() - inner.right(), framed.bottom() - inner.bottom());
+    const QMargins frame = frameMargins();
     QRect outer = client.marginsAdded(frame);
     outer.moveLeft(std::max(free.left(), std::min(outer.left(), free.right() + 1 - outer.width())));
     outer.moveTop(std::max(free.top(), std::min(outer.top(), free.bottom() + 1 - outer.height())));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -30,9 +31,23 @@ public:
     /// screen; a step and its opposite leave it where it was
     void applyZoom();
 
-    /// shows the window beside the other, where the screen has room, the first time; where it
-    /// was left afterwards. It does not take the input from the window it keeps company.
-    void showBeside(const QWidget *neighbour);
+    /// shows the window beside the other (standBeside()); it does not take the input from the
+    /// window it keeps company
+    void showBeside(TopLevelWindow *neighbour);
+
+    /// puts the window beside the other, where it does not stand beside it already: neither
+    /// covering the other wherever the screen holds both side by side, the other moved along as
+    /// little as it must, else this one narrowed to the room there is and never over the part of
+    /// the other that must stay in sight (window/side_by_side.h)
+    void standBeside(TopLevelWindow &neighbour);
+
+    /// moves the window, framed, to make room for another. The zoom keeps the centre the window
+    /// had where it stood before, so that a later step may bring it back there.
+    void moveToMakeRoom(QPoint framedTopLeft);
+
+    /// pixels, in the client area; what a window beside this one must never cover. By default
+    /// all of it.
+    virtual QRect keptInSight() const;
 
 signals:
     /// Ctrl and + (or =, or the keypad's +): 1; Ctrl and -: -1; Ctrl+0: 0
@@ -48,6 +63,11 @@ protected:
 
 private:
     void addZoomKeys();
+    /// notes the size now as the one to scale from at the next step, unless a step or the
+    /// program's own placing gave it
+    void keepUnzoomedSize();
+    /// pixels; the frame the desktop draws around the client area, or none where it is not known
+    QMargins frameMargins() const;
     void placeOnScreen();
     /// pixels; the client area moved so that the window with its frame stands on the free area
     QRect keptOnScreen(QRect client, const QRect &free) const;
@@ -59,7 +79,7 @@ private:
     QRect m_zoomedGeometry;
     /// the zoom in percent the contents were last put in their pixels at
     int m_laidOutAtZoom;
-    /// pixels; the size layOutAtZoom() gave, told apart from any other
+    /// pixels; the size a step or the program's placing gave last, told apart from any other
     QSize m_zoomedSize;
     /// pixels; the size the window was given otherwise, and the zoom it was given at
     QSize m_unzoomedSize;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The portable zip as a technician uses it: unpacked into a folder of its own and started under
 # Wine, in a fresh prefix, on an X server and a window manager of the test's own. Both windows
-# open at their client sizes, a run is started and stopped with the keys, "Regresar" leads to
-# the title window and "Salir" ends the program with status 0.
+# open at their client sizes, Shift+F10 and Enter open the data window, a run is started and
+# stopped with the keys, "Regresar" leads to the title window and "Salir" ends the program with
+# status 0.
 # Usage: test_zip_program.sh ZIP [SHOTS_DIR]   (SHOTS_DIR: where to keep pictures of the windows)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +40,18 @@ if [ "${1:-}" = --inside ]; then
 
   shown 759x533 "the start"
   shoot simulation_window
+  # Shift+F10 opens the simulation window's menu with the focus on its one entry, so that Enter
+  # opens the data window; Esc closes it.
+  keys shift+F10 Return
+  data=""
+  for _ in $(seq 100); do
+    data=$(xdotool search --onlyvisible --name '^Datos de la corrida$' 2>/dev/null | head -1 || true)
+    [ -n "$data" ] && break
+    sleep 0.1
+  done
+  [ -n "$data" ] || fail "Shift+F10 and Enter on the simulation window opened no data window"
+  keys Escape
+  shown 759x533 "Esc on the data window"
   # The focus starts on body 1's angle; its velocity is next, the final time is last.
   keys Tab Next Next Next shift+Tab shift+Tab Next Next Tab
   # Body 1's three sliders, body 2's, then "Iniciar Movimiento".
@@ -60,7 +73,7 @@ if [ "${1:-}" = --inside ]; then
   status=0
   wait "$started" || status=$?
   [ "$status" -eq 0 ] || fail "Salir ended the program with status $status"
-  echo "PASS: both windows at 759 x 533 and 725 x 533, a run by keys, Salir ends with status 0"
+  echo "PASS: both windows at 759 x 533 and 725 x 533, Shift+F10 opens the menu on its entry, a run by keys, Salir ends with status 0"
   exit 0
 fi
 

@@ -3,12 +3,17 @@
 end, Ctrl+D and Ctrl+C on the X server, and the clipboard read back with xclip, as another
 program pastes it, while Rotelia still runs and owns it: as text/plain (tab-separated, a header
 row) and as text/html (a table), both the model's rows in the session's number form
-(tests/run_model.py).
-Usage: test_clipboard.py PROGRAM LOCALE (inside tools/with_window_manager.sh)"""
+(tests/run_model.py). The HTML read from the X clipboard is then given to a real headless
+LibreOffice Calc of a region with the other decimal sign (en-US after es_ES, es-ES after C), whose
+HTML import is the one a paste of HTML goes through: every number must be a number cell equal to
+the model's rounded value. (Debian's headless Calc has a clipboard of its own, not the X
+server's, so the HTML goes to it as a file.)
+Usage: test_clipboard.py PROGRAM LOCALE SOFFICE (inside tools/with_window_manager.sh)"""
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 from html.parser import HTMLParser
 
@@ -16,6 +21,7 @@ from desktop import Program, active_window, check, close, run, session, xdotool
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import run_model  # noqa: E402
+from test_spreadsheet import sheet_cells  # noqa: E402
 
 DATA_CAPTION = "Datos de la corrida"
 # The settings, by keys from angle 1, where the focus starts: the final time (last in the
@@ -58,13 +64,31 @@ class TableCells(HTMLParser):
             self._cell = None
 
 
+def pasted_in_calc(soffice, html, language):
+    """The HTML as Calc of that language (an LCID) takes it in: its rows of (type, value)."""
+    with tempfile.TemporaryDirectory() as work:
+        pasted = os.path.join(work, "pegado.html")
+        with open(pasted, "w", encoding="utf-8") as file:
+            file.write(html)
+        done = subprocess.run(
+            [soffice, f"-env:UserInstallation=file://{work}/profile", "--headless", "--norestore",
+             f"--infilter=HTML (StarCalc):{language}", "--convert-to", "fods", "--outdir", work,
+             pasted], capture_output=True, text=True, timeout=120)
+        converted = os.path.join(work, "pegado.fods")
+        check(done.returncode == 0 and os.path.exists(converted),
+              f"Calc did not take the HTML in: {done.returncode} {done.stdout} {done.stderr}")
+        return sheet_cells(converted)
+
+
 def data_window_active():
     window = xdotool("getactivewindow").strip()
     return window and xdotool("getwindowname", window).strip() == DATA_CAPTION
 
 
-def main(program, locale):
+def main(program, locale, soffice):
     decimal = "," if locale.startswith("es") else "."
+    # A Calc in the United States after a Spanish session, in Spain after one in C.
+    other_region = 1033 if decimal == "," else 3082
     expected = [run_model.HEADERS] + [run_model.shown_row(row, decimal)
                                       for row in run_model.rows(SETTINGS)]
     with Program(program, env=session(locale)) as started:
@@ -110,13 +134,23 @@ def main(program, locale):
               f"text/html has {len(cells)} rows, the model's table {len(expected)}")
         check(started.running(), "the program ended while the clipboard was read")
 
+        pasted = pasted_in_calc(soffice, html, other_region)
+        check(pasted[:1] and [value for _, value in pasted[0]] == run_model.HEADERS,
+              f"Calc ({other_region}) took the header row as {pasted[:1]}")
+        for number, (row, want) in enumerate(zip(pasted[1:], run_model.rows(SETTINGS)), 2):
+            numbers = [("float", value) for value in run_model.rounded_row(want)]
+            check(row == numbers, f"Calc ({other_region}) took row {number} as {row}, the "
+                  f"model's {numbers}")
+        check(len(pasted) == len(expected),
+              f"Calc ({other_region}) took {len(pasted)} rows, the model's table {len(expected)}")
+
         xdotool("key", "--clearmodifiers", "Escape")
         close(simulation, started)
         started.ended_well()
     print(f"PASS: the table on the X clipboard in {locale}: {len(expected) - 1} rows, as text "
-          "and as HTML")
+          f"and as HTML, every number a number in a Calc of language {other_region}")
     return 0
 
 
 if __name__ == "__main__":
-    run(lambda program: main(program, sys.argv[2] if len(sys.argv) > 2 else "es_ES.UTF-8"))
+    run(lambda program: main(program, sys.argv[2], sys.argv[3]))

@@ -47,8 +47,8 @@ def cursor_text(row):
     """What the time cursor tells at that row of the table, in the Spanish forms."""
     time = general_form(math.floor(row[0] * 10 + 0.5) / 10)
     _, a1, v1, a2, v2 = run_model.shown_row(row)
-    return (f"t = {time}: ángulo 1 = {a1}°, velocidad angular 1 = {v1} °/u; ángulo 2 = {a2}°, "
-            f"velocidad angular 2 = {v2} °/u")
+    return (f"t = {time}: ángulo 1 = {a1}°, velocidad angular 1 = {v1} °/u.t.; "
+            f"ángulo 2 = {a2}°, velocidad angular 2 = {v2} °/u.t.")
 
 
 def main(program):

@@ -220,8 +220,10 @@ describe("the page", () => {
     ]);
     assert.equal(download.suggestedFilename(), "corrida.csv");
     const rows = fs.readFileSync(await download.path(), "utf8").trim().split(/\r?\n/);
-    // The rows every time unit from 0 to 19 and the last tick's, below the program's header.
-    const times = rows.filter((row) => /^[0-9]/.test(row)).map((row) => row.split(";")[0]);
+    // The rows every time unit from 0 to 19 and the last tick's, below the program's header,
+    // every field quoted.
+    const times = rows.filter((row) => /^"[0-9]/.test(row))
+      .map((row) => row.split(";")[0].replace(/"/g, ""));
     assert.deepEqual(times.slice(0, 3), ["0,0", "1,0", "2,0"], rows.join("\n"));
     assert.equal(times.length, 21, rows.join("\n"));
     await close();
@@ -239,6 +241,17 @@ describe("the page", () => {
       await pressKeys(page, ["Tab", "Tab", "Tab", "ArrowRight"]);
       await keysTaken(page, (now) => controlOf(now, "Form2", "HScroll4").focus &&
         controlOf(now, "Form2", "HScroll4").value === 1);
+      await close();
+    });
+
+  test("opens the simulation window's menu with Shift+F10, on its entry as on the desktop",
+    async () => {
+      const { page, close } = await openPage();
+      await keysTaken(page, (windows) => controlOf(windows, "Form2", "HScroll1").focus);
+      await page.keyboard.press("Shift+F10");
+      // Enter chooses the entry with the focus: "Datos de la corrida".
+      await page.keyboard.press("Enter");
+      await windowShown(page, "DataWindow", 10);
       await close();
     });
 
