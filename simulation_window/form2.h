@@ -4,9 +4,15 @@
 #include "run/run.h"
 #include "window/form_window.h"
 
+#include <array>
 #include <functional>
+#include <string>
 
 class BallVoice;
+
+namespace lesson {
+struct Lesson;
+} // namespace lesson
 
 namespace model {
 enum class Body;
@@ -26,6 +32,13 @@ public:
     /// the run this window starts, stops and shows; other views may follow it too
     const run::Run &currentRun() const { return *m_run; }
 
+    /// sets the sliders as a student would, so that the readouts and the balls follow, and
+    /// shows the lesson's title and instructions on the caption bar, where a screen reader
+    /// hears them as the window's name
+    void standOn(const lesson::Lesson &lesson);
+    /// the set-up the sliders have now, with the title and instructions the caption shows
+    lesson::Lesson setUp() const;
+
 signals:
     /// the last step of "Regresar"
     void switchToTitleWindow();
@@ -35,6 +48,10 @@ signals:
     void dataWindowAsked();
     /// Ctrl+M: the student turns the run's sound on or off
     void soundAsked();
+    /// Ctrl+L or the context menu: the set-up is to go on the clipboard as a link
+    void lessonLinkAsked();
+    /// Ctrl+S or the context menu: the set-up is to be saved as a lesson file
+    void lessonSaveAsked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,6 +81,8 @@ private:
     void connectHandlers();
     void addDataKey();
     void addSoundKey();
+    void addLessonKeys();
+    void showLessonOnCaption();
 
     void Form_Load();
     void HScroll1_Change();
@@ -94,6 +113,8 @@ private:
     const BodyControls &controlsOf(model::Body body) const;
     /// the positions the body's sliders have now
     run::BodySettings settingsOf(model::Body body) const;
+    /// HScroll1 to HScroll7, in the order a lesson gives their positions
+    std::array<controls::ScrollBar *, 7> slidersInLessonOrder() const;
 
     controls::Caption *Label1;
     controls::Caption *Label2;
@@ -139,4 +160,7 @@ private:
     BodyControls m_body2 {};
     std::function<float()> m_referenceLength;
     run::Run *m_run = nullptr;
+    /// UTF-8; what the caption shows of the lesson the window was opened on
+    std::string m_lessonTitle;
+    std::string m_lessonInstructions;
 };

@@ -132,7 +132,7 @@ void tst_DataWindow::contextMenuOpensIt_data()
     QTest::newRow("Menu key or Shift+F10") << int(QContextMenuEvent::Keyboard);
 }
 
-// The menu has one entry, which says what it opens.
+// The menu's first entry says what it opens; the lesson's two follow it.
 void tst_DataWindow::contextMenuOpensIt()
 {
     QFETCH(int, reason);
@@ -151,7 +151,9 @@ void tst_DataWindow::contextMenuOpensIt()
     QContextMenuEvent event(
         QContextMenuEvent::Reason(reason), QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(target, &event);
-    QCOMPARE(entries, QStringList {"Datos de la corrida"});
+    QCOMPARE(entries,
+        QStringList({"Datos de la corrida", QString::fromUtf8("Copiar enlace de la lección"),
+            QString::fromUtf8("Guardar lección...")}));
     QVERIFY(m_app->flow->dataWindow());
     QVERIFY(m_app->flow->dataWindow()->isVisible());
 }
