@@ -83,6 +83,26 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
     return std::nullopt;
 }
 
+namespace {
+
+// Qt's own options that take the next argument as their value. The program hands Qt none of
+// them, but their values are no lessons: "rotelia -style windows tarea.rotelia" opens the
+// lesson, as it would have with Qt.
+bool takesAValue(std::string_view option)
+{
+    if (option.starts_with("--"))
+        option.remove_prefix(1);
+    for (const std::string_view qtOption : {"-platform", "-platformpluginpath", "-platformtheme",
+             "-plugin", "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session", "-style",
+             "-stylesheet", "-display", "-geometry", "-title", "-name", "-graphicssystem"}) {
+        if (option == qtOption)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<int> lessonArgumentIndex(int argc, const char *const argv[])
 {
     for (int i = 1; i < argc && argv[i]; ++i) {
@@ -91,6 +111,8 @@ std::optional<int> lessonArgumentIndex(int argc, const char *const argv[])
             return i + 1 < argc && argv[i + 1] ? std::optional<int>(i + 1) : std::nullopt;
         if (!argument.starts_with('-'))
             return i;
+        if (takesAValue(argument))
+            ++i;
     }
     return std::nullopt;
 }

@@ -5,9 +5,9 @@
 
 // The program takes no options but the two every GNU program answers: --help and --version
 // print their text and end the program before any window, or Qt itself, is started. The first
-// argument that is no option is a lesson to open (rotelia leccion.rotelia, as a desktop opens a
-// double-clicked file); after "--" the next argument is one, whatever it starts with. Every other
-// argument is ignored.
+// argument that is neither an option nor the value of one of Qt's options is a lesson to open
+// (rotelia leccion.rotelia, as a desktop opens a double-clicked file); after "--" the next
+// argument is one, whatever it starts with. Every other argument is ignored.
 
 /// the text to print and exit with status 0, or nothing when the windows are to open
 std::optional<std::string> commandLineAnswer(int argc, const char *const argv[]);
