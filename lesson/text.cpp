@@ -67,7 +67,7 @@ int hexDigit(char c)
 bool keptAsItIs(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-        || std::string_view("-._~,:;!?@/").find(c) != std::string_view::npos;
+        || std::string_view("-._~,:!?@/").find(c) != std::string_view::npos;
 }
 
 } // namespace

@@ -16,8 +16,8 @@ std::optional<int> printableCharacters(std::string_view text);
 /// hexadecimal digits; every other byte stands for itself
 std::optional<std::string> percentDecoded(std::string_view text);
 
-/// every byte but ASCII letters, digits and "-._~,:;!?@/" as %XX, so that the text holds no
-/// space, "&", "=", "#" or "%" of its own
+/// every byte but ASCII letters, digits and "-._~,:!?@/" as %XX, so that the text holds no
+/// space, "&", "=", "#", "%" or ";" of its own (the last a list's separator to many tools)
 std::string percentEncoded(std::string_view text);
 
 /// the text's first few characters, with "..." where it had more; the text is UTF-8

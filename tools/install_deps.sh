@@ -5,9 +5,10 @@
 # as root and there is no sudo.
 set -euo pipefail
 
-# cmark-gfm builds the printable pages of the guide, the worksheet and its key; Qt Multimedia
-# plays the run's sound.
-packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm)
+# cmark-gfm builds the printable pages of the guide, the worksheet and its key, and qrencode the
+# QR codes of their lessons; Qt Multimedia plays the run's sound.
+packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm
+  qrencode)
 locales=()
 case "${1:-run}" in
   run) ;;
