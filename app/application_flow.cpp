@@ -62,8 +62,8 @@ void ApplicationFlow::start(const LessonOpened &opened)
         tellLessonProblem(opened.problem);
 }
 
-// Over the simulation window, which stays at 0 behind it; closed, it hands the focus back to the
-// window's first slider. It does not hold up the start: nothing waits for it to be answered.
+// Over the simulation window, which stays at 0 behind it; closed, it hands the keyboard back to
+// the window's first slider. It does not hold up the start: nothing waits for it to be answered.
 void ApplicationFlow::tellLessonProblem(const QString &problem)
 {
     auto *box = new QMessageBox(
@@ -72,6 +72,9 @@ void ApplicationFlow::tellLessonProblem(const QString &problem)
     // Text from a file or a link is never read as markup.
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The keyboard goes back to the window, where a desktop's window manager would not give it
+    // (a browser's page, for one).
+    connect(box, &QMessageBox::finished, m_form2.get(), &QWidget::activateWindow);
     box->open();
 }
 
