@@ -2,9 +2,11 @@
 // fragment gives, the window's caption and the page (for a screen reader) with the lesson's title;
 // a bad fragment gives the Spanish message and the sliders at 0; a title that looks like markup is
 // text, and no link makes the page load anything else; the link the program copies opens the same
-// set-up in another browser, and a link to another lesson followed on the page starts it afresh.
+// set-up in another browser, Ctrl+S hands it over as a download, and a link to another lesson
+// followed on the page starts it afresh.
 "use strict";
 const assert = require("node:assert/strict");
+const fs = require("fs");
 const { after, before, describe, test } = require("node:test");
 const { servePage } = require("./page_server.js");
 const { launchChromium, shownWindows, controlOf, waitFor, windowShown, pressKeys } =
@@ -132,6 +134,14 @@ describe("a lesson in the page's link", () => {
       return text.startsWith(address) ? text : null;
     }, 10);
     assert.equal(link, `${address}#${TITLED.replace("d1=30", "d1=360")}`);
+    // Ctrl+S hands the same lesson to the browser as a download.
+    const [download] = await Promise.all([
+      teacher.page.waitForEvent("download", { timeout: 10000 }),
+      teacher.page.keyboard.press("Control+s"),
+    ]);
+    assert.equal(download.suggestedFilename(), "leccion.rotelia");
+    assert.equal(fs.readFileSync(await download.path(), "utf8"),
+      `${TITLED.replace("d1=30", "d1=360")}\n`);
 
     const student = await openLink(link);
     const windows = await windowShown(student.page, "Form2", 30);
