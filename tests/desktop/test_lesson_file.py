@@ -3,7 +3,8 @@
 program, on a real X server with a window manager: the window opens captioned with the lesson's
 title and active, and the set-up it stands on, copied with Ctrl+L and with the context menu's
 "Copiar enlace de la lección" (a right click, then the keys), comes back from the X clipboard as
-the lesson itself; that copy opens the same set-up again. A bad lesson, and a file that is not
+the lesson itself, and Ctrl+S saves it through the file dialog, typed into as a student does,
+with nothing left in the user's settings; that copy opens the same set-up again. A bad lesson, and a file that is not
 there, open the window at 0 under a message that the keyboard closes.
 Usage: test_lesson_file.py PROGRAM (inside tools/with_window_manager.sh)"""
 
@@ -33,8 +34,27 @@ def message_active(started, timeout=20):
     raise AssertionError("no message over the simulation window")
 
 
-def opens_on(program, path, caption, expected, with_menu=False):
-    with Program(program, args=[path], caption=caption) as started:
+def saved_by_keys(folder, name):
+    """Ctrl+S on the simulation window, and in the file dialog that takes the keyboard the
+    lesson's name typed and Enter, as a student saves it; the file it wrote."""
+    xdotool("key", "--clearmodifiers", "ctrl+s")
+    deadline = time.monotonic() + 20
+    while xdotool("getactivewindow", "getwindowname").strip() != "Guardar lección":
+        check(time.monotonic() < deadline, "Ctrl+S opened no file dialog")
+        time.sleep(0.05)
+    xdotool("key", "--clearmodifiers", "ctrl+a")
+    xdotool("type", "--delay", "10", os.path.join(folder, name))
+    xdotool("key", "--clearmodifiers", "Return")
+    saved = os.path.join(folder, name + ".rotelia")
+    while not os.path.exists(saved):
+        check(time.monotonic() < deadline, f"the dialog saved no {saved}")
+        time.sleep(0.05)
+    with open(saved, encoding="utf-8") as lesson:
+        return lesson.read()
+
+
+def opens_on(program, path, caption, expected, with_menu=False, env=None, save_in=None):
+    with Program(program, args=[path], caption=caption, env=env) as started:
         window = active_window(started, "simulation", f"starting on {os.path.basename(path)}")
         copied = copied_after(key("ctrl+l"))
         check(copied == expected, f"{os.path.basename(path)}: Ctrl+L copied {copied!r}, "
@@ -44,6 +64,10 @@ def opens_on(program, path, caption, expected, with_menu=False):
             xdotool("mousemove", "--window", window, left, top)
             copied = copied_after(["click", "3"], key("Down"), key("Down"), key("Return"))
             check(copied == expected, f"the context menu copied {copied!r}")
+        if save_in:
+            saved = saved_by_keys(save_in, "guardada")
+            check(saved == expected + "\n", f"Ctrl+S saved {saved!r}, not the lesson")
+            active_window(started, "simulation", "saving the lesson")
         close(window, started)
         started.ended_well()
     return copied
@@ -65,7 +89,13 @@ def main(program):
     with tempfile.TemporaryDirectory() as folder:
         lesson = os.path.join(folder, "tarea 3 pequeña.rotelia")
         write(lesson, TITLED)
-        copied = opens_on(program, lesson, TITLED_CAPTION, TITLED, with_menu=True)
+        # Qt's file dialog keeps its history in the user's QtProject.conf; the program never.
+        config = os.path.join(folder, "config")
+        os.makedirs(config)
+        copied = opens_on(program, lesson, TITLED_CAPTION, TITLED, with_menu=True,
+                          env={"XDG_CONFIG_HOME": config}, save_in=folder)
+        check(not os.listdir(config), f"the program left {os.listdir(config)} in the "
+              "user's settings")
 
         again = os.path.join(folder, "copiada.rotelia")
         write(again, copied)
