@@ -105,8 +105,8 @@ void Form2::addLessonKeys()
 }
 
 // A right click anywhere on the window, the Menu key or Shift+F10: the run's data and the
-// lesson's two entries. It is
-// made only when asked for, so the window's start pays nothing for it.
+// lesson's two entries. It is made only when asked for, so the window's start pays nothing for
+// it.
 void Form2::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
