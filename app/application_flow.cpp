@@ -17,7 +17,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -58,19 +60,26 @@ void ApplicationFlow::start(const LessonOpened &opened)
         m_form2->standOn(*opened.lesson);
     m_form2->showAsOnlyWindow();
     m_switchGuard.windowsShown({m_form2.get()});
-    if (!opened.problem.isEmpty())
-        tellLessonProblem(opened.problem);
+    if (!opened.problemHeadline.isEmpty())
+        tellLessonProblem(opened);
 }
 
 // Over the simulation window, which stays at 0 behind it; closed, it hands the keyboard back to
 // the window's first slider. It does not hold up the start: nothing waits for it to be answered.
-void ApplicationFlow::tellLessonProblem(const QString &problem)
+void ApplicationFlow::tellLessonProblem(const LessonOpened &opened)
 {
     auto *box = new QMessageBox(
-        QMessageBox::Warning, tr("Rotelia"), problem, QMessageBox::Ok, m_form2.get());
+        QMessageBox::Warning, tr("Rotelia"), opened.problem(), QMessageBox::Ok, m_form2.get());
     box->setObjectName(QStringLiteral("LessonProblem"));
     // Text from a file or a link is never read as markup.
     box->setTextFormat(Qt::PlainText);
+    // A screen reader speaks a message box's text as the box opens, and then its button as the
+    // focus lands there; on a busy machine the button's news cuts the text short after its
+    // first sentence. So the text is heard as its headline alone, and what was wrong comes
+    // with the button that has the focus, as its description.
+    if (auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        text->setAccessibleName(opened.problemHeadline);
+    box->button(QMessageBox::Ok)->setAccessibleDescription(opened.problemReason);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The keyboard goes back to the window, where a desktop's window manager would not give it
     // (a browser's page, for one).

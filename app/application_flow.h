@@ -97,7 +97,7 @@ private:
     void switchSound();
     void copyLessonLink();
     void saveLesson();
-    void tellLessonProblem(const QString &problem);
+    void tellLessonProblem(const LessonOpened &opened);
 
     void zoom(int step);
     bool fitsOnScreen(int zoomPercent) const;

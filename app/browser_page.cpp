@@ -28,5 +28,5 @@ void tellPageAboutLesson(const LessonOpened &opened)
         return;
     const std::string title = opened.lesson ? opened.lesson->title : std::string();
     const std::string instructions = opened.lesson ? opened.lesson->instructions : std::string();
-    show(title, instructions, opened.problem.toStdString());
+    show(title, instructions, opened.problem().toStdString());
 }

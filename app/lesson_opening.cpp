@@ -17,13 +17,14 @@ LessonOpened opened(QByteArrayView text, const QString &whence)
     const lesson::Reading reading
         = lesson::readLesson(std::string_view(text.data(), std::size_t(text.size())));
     if (const auto *problem = std::get_if<lesson::Problem>(&reading))
-        return {std::nullopt, lessonProblemText(whence, *problem)};
-    return {std::get<lesson::Lesson>(reading), QString()};
+        return {std::nullopt, lessonProblemHeadline(whence), lessonProblemReason(*problem)};
+    return {std::get<lesson::Lesson>(reading), QString(), QString()};
 }
 
-QString cannotOpen(const QString &whence, const char *why)
+LessonOpened cannotOpen(const QString &whence, const char *why)
 {
-    return lessonProblemText(whence, QCoreApplication::translate("LessonOpening", why));
+    return {std::nullopt, lessonProblemHeadline(whence),
+        lessonProblemReason(QCoreApplication::translate("LessonOpening", why))};
 }
 
 } // namespace
@@ -35,18 +36,23 @@ LessonOpened lessonFromFile(const QString &path)
                                .arg(QFileInfo(path).fileName());
     const QFileInfo info(path);
     if (!info.exists())
-        return {std::nullopt, cannotOpen(whence, QT_TRANSLATE_NOOP("LessonOpening", "No existe."))};
+        return cannotOpen(whence, QT_TRANSLATE_NOOP("LessonOpening", "No existe."));
     if (info.isDir())
-        return {std::nullopt,
-            cannotOpen(whence, QT_TRANSLATE_NOOP("LessonOpening", "Es una carpeta."))};
+        return cannotOpen(whence, QT_TRANSLATE_NOOP("LessonOpening", "Es una carpeta."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt,
-            cannotOpen(
-                whence, QT_TRANSLATE_NOOP("LessonOpening", "No tiene permiso para leerlo."))};
+        return cannotOpen(
+            whence, QT_TRANSLATE_NOOP("LessonOpening", "No tiene permiso para leerlo."));
     // One byte more than a lesson may have tells a file too large, however large it is.
     const QByteArray text = file.read(qint64(lesson::largestText) + 1);
     return opened(text, whence);
+}
+
+QString LessonOpened::problem() const
+{
+    if (problemHeadline.isEmpty())
+        return QString();
+    return problemHeadline + QLatin1Char(' ') + problemReason;
 }
 
 LessonOpened lessonFromFragment(QByteArrayView fragment)

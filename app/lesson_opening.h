@@ -13,8 +13,15 @@
 struct LessonOpened
 {
     std::optional<lesson::Lesson> lesson;
+    /// where the lesson came from, "No se pudo abrir la lección del archivo tarea.rotelia.";
     /// empty where nothing was wrong
-    QString problem;
+    QString problemHeadline;
+    /// what was wrong with it, "El valor de v1 es 150, fuera de su rango. ... Las barras quedan
+    /// en 0."
+    QString problemReason;
+
+    /// the whole message, the headline and the reason; empty where nothing was wrong
+    QString problem() const;
 };
 
 /// the lesson in the file, or why it cannot be one: missing, unreadable, too large, not text,

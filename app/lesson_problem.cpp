@@ -117,14 +117,20 @@ QString why(const lesson::Problem &problem)
 
 } // namespace
 
-QString lessonProblemText(const QString &whence, const lesson::Problem &problem)
+QString lessonProblemHeadline(const QString &whence)
 {
-    return lessonProblemText(whence, why(problem));
+    //: A lesson that could not be opened, and where it came from: "del archivo
+    //: leccion.rotelia", "del enlace"
+    return tr("No se pudo abrir la lección %1.").arg(whence);
 }
 
-QString lessonProblemText(const QString &whence, const QString &why)
+QString lessonProblemReason(const lesson::Problem &problem)
 {
-    //: A lesson that could not be opened: where it came from ("del archivo leccion.rotelia"),
-    //: then what was wrong with it
-    return tr("No se pudo abrir la lección %1. %2 Las barras quedan en 0.").arg(whence, why);
+    return lessonProblemReason(why(problem));
+}
+
+QString lessonProblemReason(const QString &why)
+{
+    //: What was wrong with a lesson that could not be opened, and what the window does instead
+    return tr("%1 Las barras quedan en 0.").arg(why);
 }

@@ -254,7 +254,7 @@ void tst_LessonOpening::messageNamesTheKeyAndTheRange()
     QFETCH(QString, why);
     const LessonOpened opened = lessonFromFragment(fragment);
     QVERIFY(!opened.lesson);
-    QCOMPARE(opened.problem,
+    QCOMPARE(opened.problem(),
         QString::fromUtf8("No se pudo abrir la lección del enlace. ") + why
             + QStringLiteral(" Las barras quedan en 0."));
 }

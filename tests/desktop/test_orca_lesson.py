@@ -2,7 +2,8 @@
 """A lesson file opened with Orca running, as a blind student double-clicks one: what reaches
 the synthesiser through speech-dispatcher as the window opens is the lesson's title and
 instructions with the window, then the first slider at the lesson's value, and Ctrl+L heard as
-the lesson copied. A bad lesson is heard as its message, with the key and the range.
+the lesson copied. A bad lesson is heard as its message, with the key and the range: where it
+came from as the message opens, what was wrong with its button, which takes the focus.
 Usage: test_orca_lesson.py PROGRAM (inside tools/with_accessibility_bus.sh)"""
 
 import os
@@ -53,7 +54,7 @@ def main(program):
         bad = os.path.join(folder, "mala.rotelia")
         write(bad, TITLED.replace("v1=25", "v1=150"))
         heard, _ = heard_opening(desktop, program, bad, CAPTION,
-                                 lambda text: "botón de pulsación" in text)
+                                 lambda text: "Las barras quedan en 0" in text)
         # The file's name is heard as speech-dispatcher reads a full stop within a word.
         for text in ("No se pudo abrir la lección del archivo mala", "v1",
                      "fuera de su rango", "de 0 a 100", "Las barras quedan en 0"):
