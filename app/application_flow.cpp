@@ -1,7 +1,12 @@
 #include "app/application_flow.h"
 
+#include "app/lesson_opening.h"
+#include "lesson_link.h"
+#include "lesson_saving.h"
+
 #include "accessibility/accessibility.h"
 #include "data_window/data_window.h"
+#include "lesson/writer.h"
 #include "reference_frame/zoom.h"
 #include "run_data/run_record.h"
 #include "simulation_window/form2.h"
@@ -10,7 +15,12 @@
 #include "window/form_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -23,6 +33,11 @@ ApplicationFlow::~ApplicationFlow() = default;
 // The title window is made first, hidden: its outer height is the reference length of the
 // simulation window's circles, which the simulation window's load step already needs.
 void ApplicationFlow::start()
+{
+    start(LessonOpened());
+}
+
+void ApplicationFlow::start(const LessonOpened &opened)
 {
     m_form1 = std::make_unique<Form1>();
     connect(m_form1.get(), &Form1::switchToSimulationWindow, this,
@@ -37,10 +52,55 @@ void ApplicationFlow::start()
     m_record = std::make_unique<run_data::RunRecord>(m_form2->currentRun());
     connect(m_form2.get(), &Form2::dataWindowAsked, this, &ApplicationFlow::openDataWindow);
     connect(m_form2.get(), &Form2::soundAsked, this, &ApplicationFlow::switchSound);
+    connect(m_form2.get(), &Form2::lessonLinkAsked, this, &ApplicationFlow::copyLessonLink);
+    connect(m_form2.get(), &Form2::lessonSaveAsked, this, &ApplicationFlow::saveLesson);
     addToFlow(m_form1.get());
     addToFlow(m_form2.get());
+    // Set before the window is first shown, so that its first picture is the lesson's.
+    if (opened.lesson)
+        m_form2->standOn(*opened.lesson);
     m_form2->showAsOnlyWindow();
     m_switchGuard.windowsShown({m_form2.get()});
+    if (!opened.problemHeadline.isEmpty())
+        tellLessonProblem(opened);
+}
+
+// Over the simulation window, which stays at 0 behind it; closed, it hands the keyboard back to
+// the window's first slider. It does not hold up the start: nothing waits for it to be answered.
+void ApplicationFlow::tellLessonProblem(const LessonOpened &opened)
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, tr("Rotelia"), opened.problem(), QMessageBox::Ok, m_form2.get());
+    box->setObjectName(QStringLiteral("LessonProblem"));
+    // Text from a file or a link is never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    // A screen reader speaks a message box's text as the box opens, and then its button as the
+    // focus lands there; on a busy machine the button's news cuts the text short after its
+    // first sentence. So the text is heard as its headline alone, and what was wrong comes
+    // with the button that has the focus, as its description.
+    if (auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        text->setAccessibleName(opened.problemHeadline);
+    box->button(QMessageBox::Ok)->setAccessibleDescription(opened.problemReason);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The keyboard goes back to the window, where a desktop's window manager would not give it
+    // (a browser's page, for one).
+    connect(box, &QMessageBox::finished, m_form2.get(), &QWidget::activateWindow);
+    box->open();
+}
+
+// The link names the sliders' positions now, with the title and instructions the window was
+// opened with; a screen reader hears that it is on the clipboard.
+void ApplicationFlow::copyLessonLink()
+{
+    QGuiApplication::clipboard()->setText(lessonLink(m_form2->setUp()));
+    accessibility::tellReader(m_form2.get(),
+        lessonLinksToAPage() ? tr("Enlace de la lección copiado") : tr("Lección copiada"));
+}
+
+void ApplicationFlow::saveLesson()
+{
+    const std::string text = lesson::lessonText(m_form2->setUp()) + '\n';
+    offerLessonFile(m_form2.get(), QByteArray::fromStdString(text));
 }
 
 QList<ApplicationFlow::Entry> ApplicationFlow::windows() const

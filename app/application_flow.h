@@ -10,6 +10,7 @@
 
 class DataWindow;
 class Form1;
+struct LessonOpened;
 namespace run_data {
 class RunRecord;
 }
@@ -52,6 +53,9 @@ public:
     /// creates the title window hidden, then the simulation window, whose load reads the title
     /// window's outer height, and shows the simulation window
     void start();
+    /// as start(), the simulation window standing on the lesson given, or at 0 with a message
+    /// that tells what was wrong with it (app/lesson_opening.h)
+    void start(const LessonOpened &opened);
 
     Form2 *simulationWindow() const { return m_form2.get(); }
     Form1 *titleWindow() const { return m_form1.get(); }
@@ -94,6 +98,9 @@ private:
     void openDataWindow();
     /// the sound is made the first time it is asked for, and only then is the audio loaded
     void switchSound();
+    void copyLessonLink();
+    void saveLesson();
+    void tellLessonProblem(const LessonOpened &opened);
 
     void zoom(int step);
     bool fitsOnScreen(int zoomPercent) const;

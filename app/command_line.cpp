@@ -8,7 +8,7 @@ namespace {
 
 std::string helpText()
 {
-    return R"(Uso: rotelia [--help | --version]
+    return R"(Uso: rotelia [--help | --version] [LECCIÓN]
 
 Rotelia muestra, para clases de física, el movimiento circular uniformemente
 acelerado de dos cuerpos. Para cada uno se eligen el desplazamiento angular
@@ -16,6 +16,10 @@ inicial, la velocidad angular inicial y la aceleración angular, y para los dos
 un tiempo final; «Iniciar Movimiento» pone en marcha dos pelotas, y la ventana
 muestra el tiempo de simulación y el ángulo de cada cuerpo, en grados, contado
 desde el eje de 0°.
+
+Una LECCIÓN, un archivo .rotelia que prepara un docente, abre la ventana de
+simulación con las barras como las pone la lección, y su título en la barra
+de título de la ventana.
 
 Opciones:
   --help       muestra esta ayuda y termina
@@ -39,6 +43,9 @@ Teclas:
   Ctrl+M                       activa o desactiva el sonido del movimiento: un
                                tic por cada hora del reloj que pasa una pelota,
                                más agudo el de la pelota 1
+  Ctrl+L                       copia el enlace de la lección: las barras como
+                               están, para abrirlas en otro ordenador
+  Ctrl+S                       guarda la lección en un archivo .rotelia
 En «Datos de la corrida»:
   Ctrl+C                       copia la tabla (las filas elegidas, o todas)
   Ctrl+S                       guarda la tabla en un archivo CSV
@@ -72,6 +79,40 @@ std::optional<std::string> commandLineAnswer(int argc, const char *const argv[])
             return helpText();
         if (argument == "--version")
             return versionText();
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Qt's own options that take the next argument as their value. The program hands Qt none of
+// them, but their values are no lessons: "rotelia -style windows tarea.rotelia" opens the
+// lesson, as it would have with Qt.
+bool takesAValue(std::string_view option)
+{
+    if (option.starts_with("--"))
+        option.remove_prefix(1);
+    for (const std::string_view qtOption : {"-platform", "-platformpluginpath", "-platformtheme",
+             "-plugin", "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session", "-style",
+             "-stylesheet", "-display", "-geometry", "-title", "-name", "-graphicssystem"}) {
+        if (option == qtOption)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<int> lessonArgumentIndex(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return i + 1 < argc && argv[i + 1] ? std::optional<int>(i + 1) : std::nullopt;
+        if (!argument.starts_with('-'))
+            return i;
+        if (takesAValue(argument))
+            ++i;
     }
     return std::nullopt;
 }

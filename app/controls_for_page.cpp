@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -49,6 +50,9 @@ std::string shownControls()
             continue;
         QJsonObject described = placeOf(window);
         described.insert("name", window->objectName());
+        described.insert("title", window->windowTitle());
+        if (const auto *box = qobject_cast<const QMessageBox *>(window))
+            described.insert("text", box->text());
         described.insert("active", window->isActiveWindow());
         QJsonArray controls;
         for (const QWidget *control : window->findChildren<QWidget *>()) {

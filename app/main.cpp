@@ -1,6 +1,8 @@
 #include "app/application_flow.h"
 #include "app/application_identity.h"
 #include "app/command_line.h"
+#include "app/lesson_opening.h"
+#include "lesson_argument.h"
 
 #include <QApplication>
 
@@ -16,13 +18,15 @@ int main(int argc, char *argv[])
 
     // The program takes no other options, so Qt is handed nothing but the program's name: none of
     // Qt's own options (-reverse, -stylesheet, -qwindowtitle, -widgetcount ...) acts on the
-    // windows. The platform is still chosen by QT_QPA_PLATFORM.
+    // windows. The platform is still chosen by QT_QPA_PLATFORM. A lesson named on the command
+    // line is read before the windows are made, and opened with them.
     char name[] = "rotelia";
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
     describeApplication();
+    const std::optional<QString> lessonFile = lessonFileArgument(argc, argv);
     ApplicationFlow flow;
-    flow.start();
+    flow.start(lessonFile ? lessonFromFile(*lessonFile) : LessonOpened());
     return app.exec();
 }

@@ -1,9 +1,10 @@
 // The program in a browser page: the same windows and flow as on the desktop, started by the
 // page's loader. What the browser lacks or does differently is made up for before the first
 // window is shown: the windows' face, the windows' own size, the keys' times, and a page told
-// when the program has ended.
+// when the program has ended. A lesson comes in the page's address, after the "#".
 #include "app/application_flow.h"
 #include "app/application_identity.h"
+#include "app/lesson_opening.h"
 #include "browser_page.h"
 #include "carried_font.h"
 #include "key_times.h"
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     static KeyTimes keyTimes;
     app.installEventFilter(&keyTimes);
     QObject::connect(&flow, &ApplicationFlow::ended, &tellPageProgramEnded);
-    flow.start();
+    const LessonOpened opened = lessonFromFragment(pageFragment());
+    tellPageAboutLesson(opened);
+    flow.start(opened);
     return app.exec();
 }

@@ -2,14 +2,17 @@
 // end of its window's first paint, over alternating rounds, with each one's peak resident
 // memory. The twin is the same two windows built from stock Qt classes with none of the
 // program's code; the bare window is an empty window of the same size, the toolkit's own
-// floor.
+// floor. The program starts once more on a lesson file, as a double-click starts it, and what
+// the lesson adds is the difference between the two starts of each round.
 #include "bench_stats.h"
 #include "monotonic_clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <array>
@@ -80,7 +83,7 @@ private:
     long long m_grewAt = -1;
 };
 
-Start startOnce(const QString &program, WindowManagerWatch &manager)
+Start startOnce(const QString &program, const QStringList &arguments, WindowManagerWatch &manager)
 {
     QProcess probe;
     QEventLoop loop;
@@ -89,7 +92,7 @@ Start startOnce(const QString &program, WindowManagerWatch &manager)
     QCoreApplication::processEvents();
     manager.forget();
     const long long before = monotonicNs();
-    probe.start(program, {});
+    probe.start(program, arguments);
     loop.exec();
     if (probe.state() != QProcess::NotRunning) {
         probe.kill();
@@ -108,10 +111,13 @@ Start startOnce(const QString &program, WindowManagerWatch &manager)
 
 struct Probe
 {
-    Probe(const char *name, const QString &path) : name(name), path(path) { }
+    Probe(const char *name, const QString &path, const QStringList &arguments = {})
+        : name(name), path(path), arguments(arguments)
+    { }
 
     const char *name;
     QString path;
+    QStringList arguments;
     Samples ms;
     Samples peakMiB;
     Samples toTwin; // against the twin of the same round
@@ -121,7 +127,7 @@ struct Probe
     Samples listedToBare;
 };
 
-enum { program, twin, bare };
+enum { program, twin, bare, lesson };
 
 void print(Probe &p, bool listed)
 {
@@ -144,22 +150,36 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QDir here(QCoreApplication::applicationDirPath());
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 21;
-    std::array<Probe, 3> probes = {{
-        {"program", here.filePath(QStringLiteral("startup_probe_program"))},
+    // A lesson as a teacher hands it: every slider set, a title and instructions.
+    QTemporaryDir folder;
+    const QString lessonFile = folder.filePath(QStringLiteral("tarea.rotelia"));
+    QFile written(lessonFile);
+    if (!written.open(QIODevice::WriteOnly)
+        || written.write("rotelia=1&d1=30&v1=25&a1=4&d2=90&v2=10&a2=2&t=10"
+                         "&titulo=Tarea%203.%20Una%20aceleraci%C3%B3n%20peque%C3%B1a"
+                         "&indicaciones=Anote%20los%20%C3%A1ngulos%20finales\n")
+            < 0)
+        return 1;
+    written.close();
+    const QString programPath = here.filePath(QStringLiteral("startup_probe_program"));
+    std::array<Probe, 4> probes = {{
+        {"program", programPath},
         {"twin", here.filePath(QStringLiteral("startup_twin"))},
         {"bare window", here.filePath(QStringLiteral("startup_probe_bare"))},
+        {"on a lesson", programPath, {lessonFile}},
     }};
+    Samples lessonAdds; // the start on the lesson less the plain start of the same round
 
     WindowManagerWatch manager;
     bool listed = manager.present();
     for (Probe &probe : probes) // unmeasured: fills the file caches
-        startOnce(probe.path, manager);
+        startOnce(probe.path, probe.arguments, manager);
     for (int run = 0; run < runs; ++run) {
-        std::array<Start, 3> round;
+        std::array<Start, 4> round;
         // Each round starts with another of the three, so none always goes first.
         for (std::size_t k = 0; k < probes.size(); ++k) {
             const std::size_t which = (run + k) % probes.size();
-            round[which] = startOnce(probes[which].path, manager);
+            round[which] = startOnce(probes[which].path, probes[which].arguments, manager);
             if (round[which].ms < 0) {
                 std::printf("%s did not paint\n", probes[which].name);
                 return 1;
@@ -177,6 +197,7 @@ int main(int argc, char *argv[])
                 probes[k].listedToBare.add(round[k].listedMs / round[bare].listedMs);
             }
         }
+        lessonAdds.add(round[lesson].ms - round[program].ms);
     }
 
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -190,5 +211,9 @@ int main(int argc, char *argv[])
                 "list, %+.2f MiB peak memory\n",
         probes[program].toTwin.median(), listed ? probes[program].listedToTwin.median() : 0.0,
         probes[program].peakMiB.median() - probes[twin].peakMiB.median());
+    std::printf("  a lesson opened adds %+.2f ms to first paint (median of the rounds' "
+                "differences, %+.2f to %+.2f), %+.2f MiB peak memory\n",
+        lessonAdds.median(), lessonAdds.min(), lessonAdds.max(),
+        probes[lesson].peakMiB.median() - probes[program].peakMiB.median());
     return 0;
 }

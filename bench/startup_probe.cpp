@@ -1,10 +1,12 @@
-// Started by bench_startup: opens the program's simulation window exactly as main() does, or
-// a bare window of the same client size, and reports the end of its first paint.
+// Started by bench_startup: opens the program's simulation window exactly as main() does, on the
+// lesson file given as its argument if one is, or a bare window of the same client size, and
+// reports the end of its first paint.
 #include "first_paint.h"
 
 #ifndef ROTELIA_BARE_WINDOW
 #include "app/application_flow.h"
 #include "app/application_identity.h"
+#include "app/lesson_opening.h"
 #endif
 
 #include <QApplication>
@@ -26,7 +28,7 @@ int main(int argc, char *argv[])
     FirstPaint firstPaint(QStringLiteral("Form2"));
     app.installEventFilter(&firstPaint);
     ApplicationFlow flow;
-    flow.start();
+    flow.start(argc > 1 ? lessonFromFile(QString::fromLocal8Bit(argv[1])) : LessonOpened());
 #endif
     return app.exec();
 }

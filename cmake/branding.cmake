@@ -39,3 +39,16 @@ function(rotelia_string_literal variable text)
 endfunction()
 rotelia_string_literal(ROTELIA_INSTITUTION_LITERAL "${ROTELIA_INSTITUTION}")
 rotelia_string_literal(ROTELIA_AUTHOR_LITERAL "${ROTELIA_AUTHOR}")
+
+# The address of the school's copy of the web page (tools/web.sh), which a lesson's link opens:
+# "Copiar enlace de la lección" puts it on the clipboard with the set-up as its fragment, and
+# the worksheet's and the guide's tasks link to it, with a QR code on the printed page. Without
+# one, a lesson is copied, and printed, as its text alone.
+#   cmake -S . -B build -DROTELIA_WEB_URL=https://escuela.example/fisica/rotelia/
+set(ROTELIA_WEB_URL "" CACHE STRING
+  "Web address of the page a lesson's link opens; empty: a lesson is copied as its text alone")
+if(ROTELIA_WEB_URL AND NOT ROTELIA_WEB_URL MATCHES "^https?://[-A-Za-z0-9._~:/?@!&'()*+,;=%]+$")
+  message(FATAL_ERROR "ROTELIA_WEB_URL: \"${ROTELIA_WEB_URL}\" is not a web address a lesson "
+    "can follow: it must start with http:// or https:// and hold only the characters of an "
+    "address, with no space, quote or \"#\" (a character outside ASCII written as %XX)")
+endif()

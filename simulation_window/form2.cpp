@@ -10,6 +10,7 @@
 #include "controls/readout.h"
 #include "controls/scroll_bar.h"
 #include "display/number_forms.h"
+#include "lesson/lesson.h"
 #include "model/kinematics.h"
 #include "model/projection.h"
 #include "model/settings.h"
@@ -38,6 +39,7 @@ Form2::Form2(std::function<float()> referenceLength)
     addDataKey();
     addSoundKey();
     addMenuKey();
+    addLessonKeys();
     Form_Load();
 }
 
@@ -81,6 +83,30 @@ void Form2::addSoundKey()
     connect(shortcut, &QShortcut::activated, this, &Form2::soundAsked);
 }
 
+namespace {
+
+QKeySequence lessonLinkKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_L);
+}
+
+QKeySequence lessonSaveKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_S);
+}
+
+} // namespace
+
+// Ctrl+L copies the set-up as a link and Ctrl+S saves it as a lesson, from wherever the focus
+// is in the window.
+void Form2::addLessonKeys()
+{
+    auto *link = new QShortcut(lessonLinkKey(), this);
+    connect(link, &QShortcut::activated, this, &Form2::lessonLinkAsked);
+    auto *save = new QShortcut(lessonSaveKey(), this);
+    connect(save, &QShortcut::activated, this, &Form2::lessonSaveAsked);
+}
+
 // Qt makes the Menu key a context-menu event on X11 and Windows, but Shift+F10 a key like any
 // other on X11, Wayland and in a browser; on Windows it gives the key to the program only where a
 // shortcut claims it. So a shortcut claims it; where the desktop has made no window the active
@@ -119,6 +145,12 @@ void Form2::openContextMenu(std::optional<QPoint> at)
     QAction *data = menu->addAction(QStringLiteral("Datos de la corrida"));
     data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(data, &QAction::triggered, this, &Form2::dataWindowAsked);
+    QAction *link = menu->addAction(tr("Copiar enlace de la lección"));
+    link->setShortcut(lessonLinkKey());
+    connect(link, &QAction::triggered, this, &Form2::lessonLinkAsked);
+    QAction *save = menu->addAction(tr("Guardar lección..."));
+    save->setShortcut(lessonSaveKey());
+    connect(save, &QAction::triggered, this, &Form2::lessonSaveAsked);
     const bool fromTheKeyboard = !at;
     if (fromTheKeyboard) {
         const QWidget *focused = focusWidget() ? focusWidget() : this;
@@ -328,6 +360,54 @@ run::BodySettings Form2::settingsOf(model::Body body) const
 {
     const BodyControls &c = controlsOf(body);
     return {c.angle->value(), c.velocity->value(), c.acceleration->value()};
+}
+
+std::array<ScrollBar *, 7> Form2::slidersInLessonOrder() const
+{
+    return {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6, HScroll7};
+}
+
+// Each slider is set as its keys set it, one committed change, so that its handler shows the
+// value and places the ball; the sliders stay the only store of the set-up.
+void Form2::standOn(const lesson::Lesson &lesson)
+{
+    const auto sliders = slidersInLessonOrder();
+    for (std::size_t i = 0; i < sliders.size(); ++i)
+        sliders[i]->setValue(lesson.positions[i]);
+    m_lessonTitle = lesson.title;
+    m_lessonInstructions = lesson.instructions;
+    showLessonOnCaption();
+}
+
+lesson::Lesson Form2::setUp() const
+{
+    lesson::Lesson now;
+    const auto sliders = slidersInLessonOrder();
+    for (std::size_t i = 0; i < sliders.size(); ++i)
+        now.positions[i] = sliders[i]->value();
+    now.title = m_lessonTitle;
+    now.instructions = m_lessonInstructions;
+    return now;
+}
+
+// The caption bar shows the title and the instructions after the program's name; a screen
+// reader hears them as the window's name, said apart with a pause in place of the dash.
+void Form2::showLessonOnCaption()
+{
+    const QString title = QString::fromStdString(m_lessonTitle);
+    const QString instructions = QString::fromStdString(m_lessonInstructions);
+    if (title.isEmpty() && instructions.isEmpty())
+        return;
+    if (title.isEmpty() || instructions.isEmpty()) {
+        //: The caption bar of the simulation window opened on a lesson: the lesson's title, or
+        //: its instructions, after the program's name
+        setWindowTitle(tr("Rotelia. %1").arg(title.isEmpty() ? instructions : title));
+        return;
+    }
+    //: The caption bar of the simulation window opened on a lesson: its title and instructions
+    setWindowTitle(tr("Rotelia. %1 — %2").arg(title, instructions));
+    //: The same caption as a screen reader hears it, without the dash
+    setAccessibleName(tr("Rotelia. %1. %2").arg(title, instructions));
 }
 
 void Form2::closeEvent(QCloseEvent *event)

@@ -4,10 +4,16 @@
 #include "run/run.h"
 #include "window/form_window.h"
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 class BallVoice;
+
+namespace lesson {
+struct Lesson;
+} // namespace lesson
 
 namespace model {
 enum class Body;
@@ -29,6 +35,12 @@ public:
 
     /// the circles and the balls on them
     QRect keptInSight() const override;
+    /// sets the sliders as a student would, so that the readouts and the balls follow, and
+    /// shows the lesson's title and instructions on the caption bar, where a screen reader
+    /// hears them as the window's name
+    void standOn(const lesson::Lesson &lesson);
+    /// the set-up the sliders have now, with the title and instructions the caption shows
+    lesson::Lesson setUp() const;
 
 signals:
     /// the last step of "Regresar"
@@ -39,6 +51,10 @@ signals:
     void dataWindowAsked();
     /// Ctrl+M: the student turns the run's sound on or off
     void soundAsked();
+    /// Ctrl+L or the context menu: the set-up is to go on the clipboard as a link
+    void lessonLinkAsked();
+    /// Ctrl+S or the context menu: the set-up is to be saved as a lesson file
+    void lessonSaveAsked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +89,8 @@ private:
     /// the window's context menu, at a point on the screen or, asked for from the keyboard, at
     /// the control with the focus with the focus on its first entry; every entry is made here
     void openContextMenu(std::optional<QPoint> at);
+    void addLessonKeys();
+    void showLessonOnCaption();
 
     void Form_Load();
     void HScroll1_Change();
@@ -103,6 +121,8 @@ private:
     const BodyControls &controlsOf(model::Body body) const;
     /// the positions the body's sliders have now
     run::BodySettings settingsOf(model::Body body) const;
+    /// HScroll1 to HScroll7, in the order a lesson gives their positions
+    std::array<controls::ScrollBar *, 7> slidersInLessonOrder() const;
 
     controls::Caption *Label1;
     controls::Caption *Label2;
@@ -148,4 +168,7 @@ private:
     BodyControls m_body2 {};
     std::function<float()> m_referenceLength;
     run::Run *m_run = nullptr;
+    /// UTF-8; what the caption shows of the lesson the window was opened on
+    std::string m_lessonTitle;
+    std::string m_lessonInstructions;
 };

@@ -17,7 +17,8 @@ foreach(test "tst_kinematics;model" "tst_projection;model" "tst_number_forms;dis
     PASS_REGULAR_EXPRESSION "Totals: [1-9][0-9]* passed, 0 failed")
 endforeach()
 
-rotelia_tests_need(have_browser TESTS page_in_chromium page_heard_in_chromium PROGRAMS chromium
+rotelia_tests_need(have_browser TESTS page_in_chromium page_heard_in_chromium
+  lesson_link_in_chromium PROGRAMS chromium
   FILES ${ROTELIA_NODE_MODULES}/playwright-core/package.json)
 if(have_browser)
   add_test(NAME page_in_chromium COMMAND ${NODE} --test
@@ -30,6 +31,11 @@ if(have_browser)
     ${CMAKE_CURRENT_SOURCE_DIR}/web/test_reader.js)
   set_tests_properties(page_heard_in_chromium PROPERTIES LABELS web ENVIRONMENT
     "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM};ROTELIA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # A lesson in the page's link: opened, refused with its message, copied and followed.
+  add_test(NAME lesson_link_in_chromium COMMAND ${NODE} --test
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/test_lesson_link.js)
+  set_tests_properties(lesson_link_in_chromium PROPERTIES LABELS web ENVIRONMENT
+    "ROTELIA_DIST=${ROTELIA_WEB_DIST};NODE_PATH=${ROTELIA_NODE_MODULES};CHROMIUM=${CHROMIUM}")
 endif()
 
 # The page through Orca reading Chromium, on an X server with a window manager and the

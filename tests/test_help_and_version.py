@@ -15,10 +15,12 @@ NO_PLATFORM = "ninguna"
 
 
 def cases(version):
-    help_lines = ["Uso: rotelia [--help | --version]", "  --help ", "  --version ", "Teclas:",
+    help_lines = ["Uso: rotelia [--help | --version] [LECCIÓN]", "  --help ", "  --version ",
+                  "archivo .rotelia", "Teclas:",
                   "Tab, Mayús+Tab", "Re Pág, Av Pág", "Espacio, Intro",
                   "Ctrl++, Ctrl+-, Ctrl+0", "Ctrl+=", "teclado numérico",
-                  "Ctrl+D, Menú, Mayús+F10", "Datos de la corrida", "Ctrl+M", "Ctrl+C", "Ctrl+S",
+                  "Ctrl+D, Menú, Mayús+F10", "Datos de la corrida", "Ctrl+M", "Ctrl+L",
+                  "enlace de la lección", "Ctrl+C", "Ctrl+S",
                   "Esc, Ctrl+W", "man rotelia"]
     version_lines = [f"rotelia (Rotelia) {version}", "GPLv3+", "NINGUNA GARANTÍA"]
     # name, arguments, what the first line is, what else it prints

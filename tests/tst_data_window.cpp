@@ -138,8 +138,8 @@ void tst_DataWindow::contextMenuOpensIt_data()
     QTest::newRow("Shift+F10, pressed") << "Shift+F10";
 }
 
-// The menu has one entry, which says what it opens; opened from the keyboard, the focus is on
-// it, so that Enter chooses it.
+// The menu's first entry says what it opens, the lesson's two follow it; opened from the
+// keyboard, the focus is on the first, so that Enter chooses it.
 void tst_DataWindow::contextMenuOpensIt()
 {
     QFETCH(QString, how);
@@ -174,7 +174,9 @@ void tst_DataWindow::contextMenuOpensIt()
         QApplication::sendEvent(target, &event);
     }
     // The menu pops up and leaves the event loop to the program.
-    QTRY_COMPARE(entries, QStringList {"Datos de la corrida"});
+    QTRY_COMPARE(entries,
+        QStringList({"Datos de la corrida", QString::fromUtf8("Copiar enlace de la lección"),
+            QString::fromUtf8("Guardar lección...")}));
     QCOMPARE(onItsEntry, how != "right click");
     QTRY_VERIFY(m_app->flow->dataWindow());
     QVERIFY(m_app->flow->dataWindow()->isVisible());

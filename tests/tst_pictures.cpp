@@ -186,7 +186,9 @@ void tst_Pictures::desktopEntry()
     QCOMPARE(lines.first(), QStringLiteral("[Desktop Entry]"));
     QVERIFY(lines.contains(QStringLiteral("Type=Application")));
     QVERIFY(lines.contains(QStringLiteral("Name=Rotelia")));
-    QVERIFY(lines.contains(QStringLiteral("Exec=rotelia")));
+    // The file a desktop opens with it, a double-clicked lesson, is handed on.
+    QVERIFY(lines.contains(QStringLiteral("Exec=rotelia %f")));
+    QVERIFY(lines.contains(QStringLiteral("MimeType=application/x-rotelia-lesson;")));
     QVERIFY(lines.contains(QStringLiteral("Icon=rotelia")));
     const QString categories
         = lines.filter(QRegularExpression(QStringLiteral("^Categories="))).value(0);

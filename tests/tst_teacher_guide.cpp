@@ -1,4 +1,5 @@
 #include "display/number_forms.h"
+#include "lesson/reader.h"
 #include "model/kinematics.h"
 #include "run/run.h"
 #include "run_data/run_record.h"
@@ -350,6 +351,23 @@ Tasks readTasks(const QString &markdown)
     return tasks;
 }
 
+// The lesson a task or an exercise carries: a line "**Lección:** `rotelia=1&...`" under its
+// heading, before the next heading.
+QString lessonUnder(const QString &markdown, const QString &heading)
+{
+    static const QRegularExpression line(QString::fromUtf8("^\\*\\*Lección:\\*\\* `([^`]+)`$"));
+    const QStringList lines = markdown.split(QLatin1Char('\n'));
+    qsizetype at = lines.indexOf(heading);
+    if (at < 0)
+        return QString();
+    for (++at; at < lines.size() && !lines[at].startsWith(QLatin1Char('#')); ++at) {
+        const QRegularExpressionMatch found = line.match(lines[at]);
+        if (found.hasMatch())
+            return found.captured(1);
+    }
+    return QString();
+}
+
 /// a failed row, so that a document that cannot be read fails the test instead of skipping it
 void addProblem(const QString &name, const QString &problem)
 {
@@ -393,6 +411,8 @@ private slots:
     void regionalFormsAreTheProgramsForms_data();
     void regionalFormsAreTheProgramsForms();
     void sliderTableIsTheProgramsRanges();
+    void lessonsAreTheTasksOwn_data();
+    void lessonsAreTheTasksOwn();
     void dataTableIsTheRunsOwn();
 };
 
@@ -655,6 +675,72 @@ void tst_TeacherGuide::tasksAreTheGuidesExercises()
             QCOMPARE(labelled(column, tasks.rows[n][column]),
                 labelled(column, exercises.rows[n][column]));
     }
+}
+
+void tst_TeacherGuide::lessonsAreTheTasksOwn_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QStringList>("cells");
+    QString problem;
+    const QString worksheet = readDocument(worksheetPath, &problem);
+    const QString guide = readDocument(guidePath, &problem);
+    const Tasks tasks = readTasks(worksheet);
+    const AnswerTable exercises = readAnswerTable(guide);
+    for (const QString &wrong : {problem, tasks.problem, exercises.problem}) {
+        if (!wrong.isEmpty()) {
+            QTest::newRow("documents") << wrong << QString() << QString() << QStringList();
+            return;
+        }
+    }
+    for (const QStringList &task : tasks.rows) {
+        const QString heading = taskHeading + task[Exercise];
+        QTest::newRow(qPrintable(heading))
+            << QString() << heading << lessonUnder(worksheet, heading) << task;
+    }
+    // The guide's exercises, by the number their answers' row starts with: "### Ejercicio 7.
+    // Cambiar el tiempo final a mitad del movimiento" is the row "7. Cambiar el tiempo final".
+    static const QRegularExpression exerciseHeading(QStringLiteral("^### Ejercicio (\\d+)\\. "));
+    for (const QString &line : guide.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch found = exerciseHeading.match(line);
+        if (!found.hasMatch())
+            continue;
+        const QString number = found.captured(1) + QLatin1Char('.');
+        const auto row = std::find_if(exercises.rows.begin(), exercises.rows.end(),
+            [&](const QStringList &cells) { return cells[Exercise].startsWith(number + ' '); });
+        QTest::newRow(qPrintable(line))
+            << (row == exercises.rows.end() ? QStringLiteral("no answers for ") + line : QString())
+            << line << lessonUnder(guide, line)
+            << (row == exercises.rows.end() ? QStringList() : *row);
+    }
+}
+
+// The lesson under each task's heading reads as that task's settings, as positions of the
+// sliders, and is titled with the heading.
+void tst_TeacherGuide::lessonsAreTheTasksOwn()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, heading);
+    QFETCH(QString, lesson);
+    QFETCH(QStringList, cells);
+    if (!problem.isEmpty())
+        QFAIL(qPrintable(problem));
+    QVERIFY2(!lesson.isEmpty(), qPrintable(heading + QString::fromUtf8(" has no lesson line")));
+    const lesson::Reading reading = lesson::readLesson(lesson.toStdString());
+    const auto *read = std::get_if<lesson::Lesson>(&reading);
+    QVERIFY2(read, qPrintable(lesson + QStringLiteral(" is no lesson")));
+    const std::pair<Column, Slider> sliders[] = {{Angle1, angleSlider}, {Velocity1, velocitySlider},
+        {Acceleration1, accelerationSlider}, {Angle2, angleSlider}, {Velocity2, velocitySlider},
+        {Acceleration2, accelerationSlider}, {FinalTime, finalTimeSlider}};
+    for (std::size_t i = 0; i < std::size(sliders); ++i) {
+        const auto &[column, slider] = sliders[i];
+        const std::optional<int> position = slider.position(cells[column], spanish);
+        QVERIFY(position.has_value());
+        QCOMPARE(labelled(column, QString::number(read->positions[i])),
+            labelled(column, QString::number(*position)));
+    }
+    QCOMPARE(QString::fromStdString(read->title), heading.mid(4));
 }
 
 void tst_TeacherGuide::everyTaskHasItsSolution_data()

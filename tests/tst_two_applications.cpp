@@ -14,7 +14,7 @@
 // program. (A guard kept from the first application would be freed with it.)
 namespace {
 
-bool lesson(int round)
+bool oneLesson(int round)
 {
     const auto fail = [round](const char *what) {
         std::fprintf(stderr, "FAIL: in the application made %s, %s\n",
@@ -56,7 +56,7 @@ int main()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int round = 1; round <= 2; ++round)
-        if (!lesson(round))
+        if (!oneLesson(round))
             return 1;
     std::puts("PASS: two applications, one after the other");
     return 0;

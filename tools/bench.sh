@@ -24,11 +24,15 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$manager" sh -c '
   # whatever else the machine is doing, so the ratios can be compared across changes.
   echo "instructions to first paint (callgrind):"
   out=$(mktemp -d)
-  for probe in startup_probe_program startup_twin startup_probe_bare; do
-    valgrind --tool=callgrind --callgrind-out-file="$out/$probe" "./$probe" >/dev/null 2>&1
-    grep -m1 "^summary:" "$out/$probe" | sed "s/summary: //; s/\$/ $probe/"
+  # The program once more on a lesson file, as a double-click starts it.
+  printf "rotelia=1&d1=30&v1=25&a1=4&d2=90&v2=10&a2=2&t=10&titulo=Tarea%%203\n" >"$out/tarea.rotelia"
+  for probe in startup_probe_program startup_twin startup_probe_bare \
+      "startup_probe_program $out/tarea.rotelia"; do
+    name=$(echo "$probe" | sed "s| .*|_on_a_lesson|")
+    valgrind --tool=callgrind --callgrind-out-file="$out/$name" ./$probe >/dev/null 2>&1
+    grep -m1 "^summary:" "$out/$name" | sed "s/summary: //; s/\$/ $name/"
   done | awk "{count[\$2] = \$1; order[NR] = \$2}
-    END { for (i = 1; i <= NR; i++) printf \"  %-22s %6.1f M, %.3f x the twin, %.3f x the bare window\\n\",
+    END { for (i = 1; i <= NR; i++) printf \"  %-34s %6.1f M, %.3f x the twin, %.3f x the bare window\\n\",
           order[i], count[order[i]] / 1e6, count[order[i]] / count[\"startup_twin\"],
           count[order[i]] / count[\"startup_probe_bare\"] }"
   rm -rf "$out"

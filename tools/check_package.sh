@@ -34,6 +34,7 @@ doc=./usr/share/doc/rotelia
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 pages=(guia-docente.html hoja-de-trabajo.html hoja-de-trabajo-soluciones.html)
 for path in ./usr/bin/rotelia ./usr/lib/rotelia/plugins/rotelia-sound.so ./usr/share/applications/rotelia.desktop \
+            ./usr/share/mime/packages/rotelia-lesson.xml \
             $doc/copyright $doc/changelog.gz ./usr/share/man/man1/rotelia.1.gz \
             "${pages[@]/#/$doc/}"; do
   grep -qx "$path" <<<"$contents" || fail "missing $path"
@@ -43,7 +44,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 grep -qx 'Name=Rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry"
-grep -qx 'Exec=rotelia' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry Exec"
+grep -qx 'Exec=rotelia %f' "$work/usr/share/applications/rotelia.desktop" || fail "desktop entry Exec"
+# A double-clicked lesson: its type, known by its name, is one the desktop entry opens.
+grep -qx 'MimeType=application/x-rotelia-lesson;' "$work/usr/share/applications/rotelia.desktop" ||
+  fail "desktop entry does not open lessons"
+grep -q '<glob pattern="\*\.rotelia"/>' "$work/usr/share/mime/packages/rotelia-lesson.xml" ||
+  fail "the lesson type has no *.rotelia glob"
 grep -q '^Comment=Movimiento circular' "$work/usr/share/applications/rotelia.desktop" ||
   fail "desktop entry lacks its Spanish Comment"
 grep -q '^Keywords=física;.*rotación;' "$work/usr/share/applications/rotelia.desktop" ||

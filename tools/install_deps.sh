@@ -5,9 +5,10 @@
 # as root and there is no sudo.
 set -euo pipefail
 
-# cmark-gfm builds the printable pages of the guide, the worksheet and its key; Qt Multimedia
-# plays the run's sound.
-packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm)
+# cmark-gfm builds the printable pages of the guide, the worksheet and its key, and qrencode the
+# QR codes of their lessons; Qt Multimedia plays the run's sound.
+packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm
+  qrencode)
 locales=()
 case "${1:-run}" in
   run) ;;
@@ -21,8 +22,11 @@ case "${1:-run}" in
   # a screen reader does; Orca speaks it through speech-dispatcher and espeak-ng in a Spanish
   # session (locales); Chromium prints the printable pages to PDF, and poppler's tools read the
   # PDF back; LibreOffice Calc, without its windows, opens the CSV files the program saves;
-  # a PulseAudio server of the test's own records what the program plays (parec).
+  # a PulseAudio server of the test's own records what the program plays (parec); xdg-utils,
+  # GLib's gio and shared-mime-info open a lesson file as a desktop does, and zbar reads the QR
+  # codes of the printed pages back.
   test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
+      xdg-utils libglib2.0-bin shared-mime-info zbar-tools
       lintian appstream weston xvfb xauth openbox x11-utils xdotool xclip python3 python3-pil dbus
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher espeak-ng locales
       chromium poppler-utils libreoffice-calc-nogui pulseaudio pulseaudio-utils)

@@ -25,8 +25,9 @@ build_and_test() {
 
 build_and_test g++ build/release -DCMAKE_BUILD_TYPE=Release
 # A school's own build, and a build whose sources change after it, are configured and built
-# afresh by two tests; the Release build runs them.
+# afresh by two tests, and the printed pages' QR codes are read back by a third; the Release
+# build runs them.
 build_and_test g++ build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTELIA_SANITIZE=ON \
   -DROTELIA_BRANDING_TEST=OFF -DROTELIA_STALE_BUILD_TEST=OFF
 build_and_test clang++ build/clang -DCMAKE_BUILD_TYPE=Release -DROTELIA_BRANDING_TEST=OFF \
-  -DROTELIA_STALE_BUILD_TEST=OFF
+  -DROTELIA_STALE_BUILD_TEST=OFF -DROTELIA_LESSON_CODES_TEST=OFF

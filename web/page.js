@@ -63,6 +63,28 @@ function roteliaEnded() {
   link.focus();
 }
 
+// Called by the program with what the page's address held after "#": the lesson's title and
+// instructions, which the window's caption bar shows to the eye and the page tells a screen
+// reader before the program, or what was wrong with the lesson, told to a reader at once. Each
+// is put on the page as text, never as markup.
+function roteliaLesson(title, instructions, problem) {
+  if (title || instructions) {
+    document.getElementById("leccion-titulo").textContent = title;
+    document.getElementById("leccion-indicaciones").textContent = instructions;
+    document.getElementById("leccion").hidden = false;
+    document.title = `${title || instructions} - Rotelia`;
+  }
+  if (problem) {
+    const warning = document.getElementById("aviso-leccion");
+    warning.textContent = problem;
+    warning.hidden = false;
+  }
+}
+
+// A link to another lesson followed on the page changes only the address's fragment, which a
+// browser loads nothing for: the page starts again, on that lesson.
+window.addEventListener("hashchange", () => window.location.reload());
+
 function startRotelia(wasmBytes) {
   if (typeof WebAssembly !== "object") {
     showState("Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una " +

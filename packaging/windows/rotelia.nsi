@@ -1,6 +1,7 @@
 ; The Windows installer, in Spanish: for all users under Program Files, with a Start-menu
-; shortcut and an entry in "Apps & features". /S installs and uninstalls silently. Installing
-; over an earlier version first removes it with its own uninstaller.
+; shortcut, an entry in "Apps & features" and lesson files (*.rotelia) opening with the program
+; on a double-click. /S installs and uninstalls silently. Installing over an earlier version
+; first removes it with its own uninstaller.
 ; package.sh hands in VERSION, VERSION_WORDS, PUBLISHER, DESCRIPTION, ICON, SIZE_KB, OUTFILE and
 ; the lists of the files to install and to remove.
 Unicode true
@@ -10,6 +11,10 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Rotelia"
+; A lesson file's type, for every user: its extension names it, and it opens with the program.
+!define LESSON_EXTENSION "Software\Classes\.rotelia"
+!define LESSON_TYPE "Rotelia.Leccion"
+!define LESSON_TYPE_KEY "Software\Classes\${LESSON_TYPE}"
 
 Name "Rotelia"
 OutFile "${OUTFILE}"
@@ -74,6 +79,15 @@ Section "Rotelia"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+
+  WriteRegStr HKLM "${LESSON_EXTENSION}" "" "${LESSON_TYPE}"
+  WriteRegStr HKLM "${LESSON_EXTENSION}" "Content Type" "application/x-rotelia-lesson"
+  WriteRegStr HKLM "${LESSON_EXTENSION}" "PerceivedType" "text"
+  WriteRegStr HKLM "${LESSON_TYPE_KEY}" "" "Lección de Rotelia"
+  WriteRegStr HKLM "${LESSON_TYPE_KEY}\DefaultIcon" "" "$INSTDIR\rotelia.exe,0"
+  WriteRegStr HKLM "${LESSON_TYPE_KEY}\shell\open\command" "" '"$INSTDIR\rotelia.exe" "%1"'
+  ; The Explorer shows the new type's icon and opens it without a restart.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 Section "Uninstall"
@@ -82,4 +96,11 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Rotelia.lnk"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey HKLM "${LESSON_TYPE_KEY}"
+  ; The extension goes only while it still names the program's type, not another program's.
+  ReadRegStr $0 HKLM "${LESSON_EXTENSION}" ""
+  ${If} $0 == "${LESSON_TYPE}"
+    DeleteRegKey HKLM "${LESSON_EXTENSION}"
+  ${EndIf}
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

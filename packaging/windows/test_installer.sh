@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installer as a lab deploys it, in a Wine prefix of its own: a silent install for all users
-# puts the program, its shortcut and its "Apps & features" entry in place; a second silent
-# install over it (a reinstall or an upgrade) leaves one copy; the installed program starts; the
-# silent uninstall leaves nothing behind, in the files or in the registry. The zip holds the
-# same files as the installation.
+# puts the program, its shortcut, its "Apps & features" entry and the lesson files' type in
+# place; a second silent install over it (a reinstall or an upgrade) leaves one copy; the
+# installed program starts, and a lesson file opened as the Explorer opens a double-clicked one
+# starts it on the lesson; the silent uninstall leaves nothing behind, in the files or in the
+# registry, the lesson type included. The zip holds the same files as the installation.
 # Usage: test_installer.sh SETUP ZIP VERSION   (it starts its own X server)
 set -euo pipefail
 setup=${1:?usage: $0 SETUP ZIP VERSION}
@@ -79,6 +80,25 @@ xwininfo -root -tree | grep -q '"Rotelia' || fail "the installed program opened 
 kill "$program" 2>/dev/null || true
 wineserver -k
 wait "$program" 2>/dev/null || true
+
+# A lesson, named outside ASCII as a teacher may name it, opened through its type's association
+# (wine start, as the Explorer's double-click): the window opens captioned with its title.
+lesson_type=$(wine reg query 'HKLM\Software\Classes\.rotelia' /ve 2>/dev/null | tr -d '\r')
+[[ "$lesson_type" == *Rotelia.Leccion* ]] || fail ".rotelia is not a Rotelia lesson: $lesson_type"
+lesson="$work/lección 3.rotelia"
+printf 'rotelia=1&d1=30&v1=25&a1=4&d2=90&v2=10&a2=2&t=10&titulo=Tarea%%203%%20de%%20la%%20hoja\r\n' \
+  >"$lesson"
+wine start /unix "$lesson" &
+opener=$!
+for _ in $(seq 300); do
+  xwininfo -root -tree 2>/dev/null | grep -q '"Rotelia\. Tarea 3 de la hoja"' && break
+  sleep 0.1
+done
+captions=$(xwininfo -root -tree | grep -o '"Rotelia[^"]*"' | sort -u | tr '\n' ' ')
+[[ "$captions" == *'"Rotelia. Tarea 3 de la hoja"'* ]] ||
+  fail "the lesson opened no window captioned with its title, only: $captions"
+wineserver -k
+wait "$opener" 2>/dev/null || true
 
 wine "$installed/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
 wineserver -w

@@ -32,9 +32,11 @@ def xdotool(*args, timeout=10):
 
 class Program:
     """The program, started with the given arguments; a context manager that makes sure it is
-    gone at the end."""
+    gone at the end. Its shown window is found by the caption given (a regular expression), the
+    program's own unless a lesson gives it another."""
 
-    def __init__(self, path, args=(), env=None):
+    def __init__(self, path, args=(), env=None, caption=CAPTION):
+        self.caption = caption
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", **(env or {}))
         self.process = subprocess.Popen([path, *args], env=environment,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -53,7 +55,7 @@ class Program:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                    str(self.process.pid), "--name", CAPTION],
+                                    str(self.process.pid), "--name", self.caption],
                                    capture_output=True, text=True)
             ids = found.stdout.split()
             if ids:
@@ -61,7 +63,7 @@ class Program:
             if self.process.poll() is not None:
                 raise RuntimeError(f"the program ended with {self.process.returncode}")
             time.sleep(0.05)
-        raise RuntimeError("no visible window captioned Rotelia.")
+        raise RuntimeError(f"no visible window captioned {self.caption}")
 
     def end(self, timeout=30):
         """Waits for the program to end; its exit status and what it wrote to stderr."""

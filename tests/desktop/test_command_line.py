@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The program takes no command-line options but --help and --version. Started with Qt's own
-options and unknown ones, it opens exactly as it does without them: the same caption, the same
-pixels, on the X server it was started on, and nothing printed when it ends.
+options, their values included, and unknown ones, it opens exactly as it does without them: the
+same caption, the same pixels, on the X server it was started on, and nothing printed when it
+ends. (An argument that is no option is a lesson to open: test_lesson_file.py.)
 Usage: test_command_line.py PROGRAM (inside tools/with_window_manager.sh)"""
 
 import os
@@ -14,7 +15,7 @@ from desktop import Program, close, grab
 
 QT_OPTIONS = ["-reverse", "-qwindowtitle", "Otro título", "-widgetcount", "-platform", "minimal",
               "-style", "windows", "-graphicssystem", "raster", "-session", "x"]
-UNKNOWN = ["--ayuda", "-x", "archivo.txt"]
+UNKNOWN = ["--ayuda", "-x"]
 
 
 def opened(program, args):
