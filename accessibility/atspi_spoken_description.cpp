@@ -49,10 +49,22 @@ Q_DECLARE_METATYPE(accessibility::ObjectReference)
 
 namespace accessibility {
 
+namespace {
+
+// A reader follows the focus into a control's parts: a table's focus is its current cell.
+QAccessibleInterface *focusedPartOf(QWidget *control)
+{
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(control);
+    QAccessibleInterface *part = object ? object->focusChild() : nullptr;
+    return part ? part : object;
+}
+
+} // namespace
+
 void tellDescription(QWidget *control, const QString &text)
 {
     QDBusConnection bus(connectionName);
-    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(control);
+    QAccessibleInterface *object = focusedPartOf(control);
     if (!bus.isConnected() || !object)
         return;
     static const QMetaType registered = qDBusRegisterMetaType<ObjectReference>();
@@ -68,7 +80,7 @@ void tellDescription(QWidget *control, const QString &text)
 
 void restoreDescription(QWidget *control)
 {
-    if (QAccessibleInterface *object = QAccessible::queryAccessibleInterface(control))
+    if (QAccessibleInterface *object = focusedPartOf(control))
         tellDescription(control, object->text(QAccessible::Description));
 }
 

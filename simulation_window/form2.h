@@ -59,6 +59,7 @@ private:
     };
 
     void createControls();
+    void giveTheResultsTheirSpokenForms();
     void giveTheBallsAVoice();
     void setFocusOrder();
     void connectHandlers();

@@ -10,11 +10,12 @@ speech log.
 Usage: test_orca.py PROGRAM LOCALE (inside tools/with_accessibility_bus.sh)"""
 
 import os
+import re
 import subprocess
 import sys
 
 from desktop import Program, check, run, session
-from lesson import Lesson, joined
+from lesson import Lesson, heard_times, joined, punctuation_read
 from reader import find, simulation_frame, text_of, wait_for
 from speech import SpeakingDesktop
 
@@ -30,6 +31,9 @@ SEPARATORS = {"es": (",", "."), "en": (".", ",")}
 # A number over 1000 is heard with the word for a thousand, and never with the one for a decimal
 # point, which speech-dispatcher's rules make of a grouping character between digits.
 NUMBER_WORDS = {"es": ("mil", "punto"), "en": ("thousand", "point")}
+
+# A result heard at the end of a run: the time, or a body's angle.
+RESULT = re.compile(r"^(?:Tiempo \d+|Ángulo [12], \d+ grados)\.?$")
 
 # The language Orca asks speech-dispatcher for, on each desktop.
 SPEECH_LANGUAGES = {"es": "es", "en": "en-us"}
@@ -124,25 +128,38 @@ def lesson_through(lesson, started, roles, language, decimal, group):
            f"Start: {joined(heard)!r}")
     during = lesson.wait("the run goes on", lambda t: False, timeout=3)
     expect(not during, f"heard during the run: {joined(during)!r}")
-    end = lesson.wait("the run ends by itself", lambda t: "Iniciar Movimiento" in t,
-                      timeout=40)
+    start_button = find(simulation_frame(started), "push button", "Iniciar Movimiento")
+    end, ended = lesson.wait_for_the_run_to_end(start_button, "the run ends by itself")
     said = joined(end)
-    expect(said.startswith(f"Iniciar Movimiento {roles['push button']}"),
-           f"the end of the run: {said!r}")
-    for result in ("Tiempo de Simulación 100", "Desplazamiento Angular Final 2 300"):
+    for result in ("Tiempo 100", "Ángulo 2, 300 grados"):
         expect(said.count(result) == 1,
                f"the end of the run: {result!r} heard {said.count(result)} times in {said!r}")
+    # The results first, then the control the focus moves to; the first heard within 2 s of
+    # the end, all three within 8 s, as espeak-ng says them one after the other.
+    results = [k for k, u in enumerate(end) if RESULT.match(u.text.strip())]
+    focus_words = f"Iniciar Movimiento {roles['push button']}"
+    expect(len(results) == 3 and results == list(range(3))
+           and end[3:] and end[3].text.strip().startswith(focus_words),
+           f"the end of the run: not the three results and then the focus move: {said!r}")
+    if len(results) == 3 and ended is not None:
+        times = heard_times(end)
+        first, last = times[results[0]][0] - ended, times[results[-1]][1] - ended
+        print(f"the end of the run: the first result heard {first:.2f} s after the end, the "
+              f"three by {last:.2f} s")
+        expect(first <= 2.0 and last <= 8.0,
+               f"the end of the run: the first result heard {first:.2f} s after the end, the "
+               f"last one done {last:.2f} s after it")
     big = f"1{group}360"
     expect(big not in said, f"the end of the run: {big!r} reached the synthesiser as it is "
            "shown, which speech-dispatcher's rules break up")
     # Heard as a thousand and more, never as a point or a comma between two numbers.
     thousand, point = (phonemes(word, SPEECH_LANGUAGES[language])
                        for word in NUMBER_WORDS[language])
-    final = [u for u in end if "Desplazamiento Angular Final 1" in u.text]
+    final = [u for u in end if u.text.strip().startswith("Ángulo 1,")]
     expect(len(final) == 1 and thousand in final[0].phonemes
            and unstressed(point) not in unstressed(final[0].phonemes),
-           "the end of the run: Desplazamiento Angular Final 1 is not heard as one number "
-           f"over a thousand: {[(u.text, u.phonemes) for u in final]}")
+           "the end of the run: the angle of body 1 is not heard as one number over a "
+           f"thousand: {[(u.text, u.phonemes) for u in final]}")
 
     # Flat review (the desktop layout's keypad, Num Lock off) from Start up to the results: the
     # line above the buttons, then the one above it, each read as the screen shows it.
@@ -169,10 +186,11 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     heard = lesson.press("space", "stop", until=lambda t: "Iniciar Movimiento" in t)
     said = joined(heard)
     expect(f"Iniciar Movimiento {roles['push button']}." in said, f"Stop: {said!r}")
-    expect(said.count("Tiempo de Simulación") == 1
-           and said.count("Desplazamiento Angular Final 1") == 1
-           and said.count("Desplazamiento Angular Final 2") == 1,
+    expect(said.count("Tiempo ") == 1 and said.count("Ángulo 1, ") == 1
+           and said.count("Ángulo 2, ") == 1,
            f"Stop: the results are not heard once each: {said!r}")
+    expect(said.find("Ángulo 2, ") < said.find("Iniciar Movimiento"),
+           f"Stop: the results are not heard before the focus move: {said!r}")
 
     # To the title window and back, then out by "Salir".
     focus_moves("Tab", "to Regresar", "Regresar", "push button")
@@ -199,6 +217,8 @@ def lesson_through(lesson, started, roles, language, decimal, group):
         expect(False, "the program did not end on Salir")
         return
     expect(status == 0, f"the program ended with {status}")
+    read = punctuation_read(lesson)
+    expect(not read, f"punctuation read aloud in what the program composes: {read}")
 
 
 

@@ -25,7 +25,12 @@ PLACE = re.compile(r"(?:a las? (\d+)|entre las? (\d+) y las? (\d+)), (\d+) grado
                    r"(\d+) vueltas?")
 # The place a ball going on tells again, short: the hour and the turns.
 PLACE_AGAIN = re.compile(r"^(?:a las? \d+|entre las? \d+ y las? \d+), (\d+) vueltas?$")
-RESULTS = "Tiempo de Simulación"
+# The first of the results a run ends on.
+RESULTS = re.compile(r"^Tiempo \d+\.?$")
+
+
+def results_heard(heard):
+    return sum(1 for u in heard if RESULTS.match(u.text.strip()))
 
 
 def places(heard):
@@ -137,8 +142,8 @@ def lesson_through(lesson, started):
     heard = press("KP_Enter", "where am I, on ball 1", until=lambda t: PLACE.search(t))
     agrees(lesson, heard, started, before, "where am I on ball 1")
     end = lesson.wait("the run ends by itself, the focus on ball 1",
-                      lambda t: RESULTS in t, timeout=20)
-    expect(joined(end).count(RESULTS) == 1 and "Desplazamiento Angular Final 1 200" in joined(end),
+                      lambda t: RESULTS.match(t.strip()), timeout=20)
+    expect(results_heard(end) == 1 and "Ángulo 1, 200 grados" in joined(end),
            f"the end of the run on ball 1: {joined(end)!r}")
     heard = press("space", "where is ball 1 now", until=lambda t: PLACE.search(t))
     agrees(lesson, heard, started, 200, "Space on ball 1 after the run")
@@ -186,16 +191,16 @@ def lesson_through(lesson, started):
     tab_through(lesson, "Tab", FROM_THE_FINAL_TIME_TO_START)
     press("space", "start a short run", until=lambda t: "Detener" in t)
     press("Tab", "to Regresar")
-    end = lesson.wait("the run ends by itself, the focus on Regresar", lambda t: RESULTS in t,
-                      timeout=10)
-    expect(joined(end).count(RESULTS) == 1 and "Tiempo de Simulación 40" in joined(end),
+    end = lesson.wait("the run ends by itself, the focus on Regresar",
+                      lambda t: RESULTS.match(t.strip()), timeout=10)
+    expect(results_heard(end) == 1 and "Tiempo 40." in joined(end),
            f"the end of the run on Regresar: {joined(end)!r}")
     press("shift+Tab", "to Start")
     press("space", "start it again", until=lambda t: "Detener" in t)
     press("shift+Tab", "to Tiempo Final", until=lambda t: "Tiempo Final" in t)
     end = lesson.wait("the run ends by itself, the focus on Tiempo Final",
-                      lambda t: RESULTS in t, timeout=10)
-    expect(joined(end).count(RESULTS) == 1 and "Tiempo de Simulación 40" in joined(end),
+                      lambda t: RESULTS.match(t.strip()), timeout=10)
+    expect(results_heard(end) == 1 and "Tiempo 40." in joined(end),
            f"the end of the run on the final time: {joined(end)!r}")
 
 
