@@ -75,11 +75,13 @@ class Lesson:
         self.transcript.append(("(none)", what, heard))
         return heard
 
-    def wait_for_the_run_to_end(self, start_button, what, timeout=40.0):
+    def wait_for_the_run_to_end(self, start_button, what, timeout=40.0, sample=None):
         """Waits for the run to end by itself (start_button, the bus's "Iniciar Movimiento",
         enabled again), then for the reader to be quiet; what was heard from then on, and when
-        the run ended."""
+        the run ended. sample, where given, is called all the while, and what it answers kept
+        with the time: the third thing returned."""
         heard = []
+        samples = []
         ended = None
         deadline = time.monotonic() + timeout
         last = time.monotonic()
@@ -90,13 +92,15 @@ class Lesson:
                 last = time.monotonic()
             if ended is None:
                 pump()
+                if sample:
+                    samples.append((time.time(), sample()))
                 if "sensitive" in states(start_button):
                     ended = time.time()
             elif heard and time.monotonic() - last > SETTLE and time.time() - ended > SETTLE:
                 break
             time.sleep(0.02)
         self.transcript.append(("(none)", what, heard))
-        return heard, ended
+        return (heard, ended, samples) if sample else (heard, ended)
 
     def print_transcript(self):
         for key, what, heard in self.transcript:
