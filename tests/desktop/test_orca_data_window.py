@@ -2,7 +2,8 @@
 """The data window through a real screen reader: Debian's Orca, speaking through
 speech-dispatcher in a Spanish session, while the student sets a few sliders by keys, runs the
 simulation to its end and opens "Datos de la corrida" with Ctrl+D. What reaches the synthesiser
-is checked against the model's values (tests/run_model.py): the window with its first line and
+is checked against the model's values (tests/run_model.py): the results of a run that ends while
+the student reads the window, heard there once; the window with its first line and
 the bodies' accelerations, its table with every row, a row read cell by cell each with its
 column's name, a column header with its cell, in Orca's cell mode a row's header as its time,
 each graph's end, and the time cursor's value at each Right arrow, the time first, each step
@@ -14,11 +15,12 @@ Usage: test_orca_data_window.py PROGRAM (inside tools/with_accessibility_bus.sh)
 
 import math
 import os
+import re
 import sys
 
 from desktop import Program, active_window, check, close, run, session
 from lesson import Lesson, joined, punctuation_read
-from reader import children, on_bus, shown_frame, wait_for
+from reader import children, find, on_bus, shown_frame, simulation_frame, wait_for
 from speech import SpeakingDesktop
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -36,6 +38,8 @@ ROW_HEADER = "cabecera de la fila"
 # Orca's key that toggles between reading a table's whole row and its cell (Insert is Orca's
 # key in its desktop layout).
 CELL_MODE = "Insert+F11"
+# A result heard at the end of a run: the time, or a body's angle.
+RESULT = re.compile(r"^(?:Tiempo \d+|Ángulo [12], \d+ grados)\.?$")
 # What Orca 43 says of a table, a column header and a scroll bar, in Spanish.
 TABLE_SIZE = "tabla con {rows} filas {columns} columnas"
 COLUMN_HEADER = "cabecera de la columna"
@@ -118,18 +122,31 @@ def lesson_through(lesson, started, rows):
     moves = {"Tiempo Final": ["shift+Tab"], "angle 1": ["Tab"], "velocity 1": ["Tab"],
              "acceleration 2": ["Tab"] * 4}
     for slider, _, values in SLIDER_STEPS:
-        for key in moves[slider]:
-            lesson.press(key, f"to {slider}")
+        lesson.keys(moves[slider], f"to {slider}")
         for value in values:
             heard = lesson.press("Next", f"{slider} a large change")
             said = heard[-1].text if heard else ""
             expect(said == references[value],
                    f"Page Down on {slider}: heard {said!r}, the readout shows {value!r}")
     lesson.press("Tab", "to Iniciar Movimiento")
-    lesson.press("space", "start a run", until=lambda t: "Detener" in t)
-    lesson.wait("the run ends by itself", lambda t: "Iniciar Movimiento" in t, timeout=40)
+    start_button = find(simulation_frame(started), "push button", "Iniciar Movimiento")
 
-    # The window, and its table with the focus, every row of the run in it.
+    # The data window opened during the run, which ends while the student reads it: the
+    # results are heard there, once, and not again back in the simulation window.
+    lesson.press("space", "start a run", until=lambda t: "Detener" in t)
+    heard = lesson.press("ctrl+d", "open the data window during the run",
+                         until=lambda t: "filas" in t, timeout=10)
+    expect("La corrida está en marcha." in joined(heard), f"Ctrl+D during the run: "
+           f"{joined(heard)!r}, not the window's first line")
+    end, _ = lesson.wait_for_the_run_to_end(start_button, "the run ends, in the data window")
+    told = [u.text.strip() for u in heard + end if RESULT.match(u.text.strip())]
+    expect(told == ["Tiempo 20.", "Ángulo 1, 60 grados.", "Ángulo 2, 8 grados."],
+           f"the end of the run in the data window: {joined(heard + end)!r}")
+    heard = lesson.press("Escape", "back to the simulation window", until=lambda t: "Iniciar" in t)
+    expect(not any(RESULT.match(u.text.strip()) for u in heard),
+           f"back in the simulation window, the results again: {joined(heard)!r}")
+
+    # The window again, and its table with the focus, every row of the run in it.
     heard = lesson.press("ctrl+d", "open the data window", until=lambda t: "filas" in t,
                          timeout=10)
     said = joined(heard)
