@@ -8,6 +8,7 @@ from desktop import active_window, check, xdotool
 from reader import pump, states
 
 SETTLE = 0.8  # seconds without speech after which Orca has said what it had to say
+KEY_GAP = 0.25  # seconds between keys pressed one after the other
 
 
 class Lesson:
@@ -58,6 +59,20 @@ class Lesson:
             self.expect(self.program.running(), f"the program ended on {key} ({what})")
         return heard
 
+    def keys(self, keys, what):
+        """Keys pressed one after the other at a quick student's pace, without waiting to hear
+        each, for moves whose words the lesson does not check; what is heard after the last is
+        kept."""
+        for key in keys:
+            check(self.program.running(), f"the program ended before {key} ({what})")
+            xdotool("key", "--clearmodifiers", key)
+            time.sleep(KEY_GAP)
+        heard = self.listen()
+        self.transcript.append((f"{keys[0]} x{len(keys)}" if len(set(keys)) == 1 else
+                                " ".join(keys), what, heard))
+        self.expect(self.program.running(), f"the program ended on {what}")
+        return heard
+
     def switched(self):
         """Waits for the window manager to give the keyboard to the window just shown, as a
         student waits to hear it; on a loaded machine the reader may speak before that."""
@@ -96,7 +111,8 @@ class Lesson:
                     samples.append((time.time(), sample()))
                 if "sensitive" in states(start_button):
                     ended = time.time()
-            elif heard and time.monotonic() - last > SETTLE and time.time() - ended > SETTLE:
+                    ended_at = time.monotonic()
+            elif time.monotonic() - max(last, ended_at) > (SETTLE if heard else 2 * SETTLE):
                 break
             time.sleep(0.02)
         self.transcript.append(("(none)", what, heard))
@@ -121,14 +137,15 @@ NOT_PUNCTUATION = ("barra de desplazamiento", "terminan igual")
 
 
 def punctuation_read(lesson):
-    """Every utterance of the lesson read with a word for a symbol, with the key it followed."""
+    """Every utterance of the lesson read with a word for a symbol, or with a doubled full stop,
+    with the key it followed."""
     read = []
     for key, _, heard in lesson.transcript:
         for utterance in heard:
             text = utterance.text
             for words in NOT_PUNCTUATION:
                 text = text.replace(words, "")
-            if any(word in text for word in PUNCTUATION_WORDS):
+            if any(word in text for word in PUNCTUATION_WORDS) or ".." in text:
                 read.append((key, utterance.text))
     return read
 

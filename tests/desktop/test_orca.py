@@ -3,10 +3,13 @@
 Debian's settings, in the given locale, while the student drives the program by keys on a real X
 desktop. What reaches the synthesiser is written down (tests/desktop/speech.py) and checked: the
 focus announcements, each slider's value as its readout shows it, the results at the end of each
-run, heard once, nothing during a run, a number over 1000 heard as one number, a result read in
-full by flat review while it grows, and the program ending only on "Salir". The transcript, key
-by key, is printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the
-speech log.
+run, heard once, before the focus move, the first within 2 s of the run's end and all three
+within 8 s as espeak-ng says them, nothing during a run, a number over 1000 heard as one number,
+a result read in full by flat review while it grows, the title window's texts after its name,
+the results of a run left by "Regresar" heard once the simulation window is back, nothing the
+program composes read with the words a reader gives punctuation, and the program ending only on
+"Salir". The transcript, key by key, is printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug
+log, ROTELIA_KEEP_SPEECH=1 the speech log.
 Usage: test_orca.py PROGRAM LOCALE (inside tools/with_accessibility_bus.sh)"""
 
 import os
@@ -32,6 +35,9 @@ SEPARATORS = {"es": (",", "."), "en": (".", ",")}
 # point, which speech-dispatcher's rules make of a grouping character between digits.
 NUMBER_WORDS = {"es": ("mil", "punto"), "en": ("thousand", "point")}
 
+# The title window's texts, as the program is built by default.
+TITLE_TEXTS = ("Proyecto Rotelia.", "Software libre para la física.", "Rotelia.",
+               "Equipo de Rotelia.")
 # A result heard at the end of a run: the time, or a body's angle.
 RESULT = re.compile(r"^(?:Tiempo \d+|Ángulo [12], \d+ grados)\.?$")
 
@@ -49,6 +55,17 @@ def unstressed(spoken):
     """Phonemes without espeak-ng's stress marks: a word said on its own is stressed, the same
     word inside a number may not be."""
     return spoken.replace("'", "").replace(",", "")
+
+
+def in_order(said, texts):
+    """Whether each text is heard in what was said, one after the other."""
+    at = 0
+    for text in texts:
+        at = said.find(text, at)
+        if at < 0:
+            return False
+        at += len(text)
+    return True
 
 
 def tenths_form(tenths, decimal):
@@ -112,9 +129,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     lesson.press("Tab", "to angle 1")
     focus_moves("Tab", "to velocity 1", "Velocidad Angular Inicial 1", "scroll bar", "0")
     value_heard(lesson.press("End", "velocity 1 to its end"), "10", "End on velocity 1")
-    lesson.press("Tab", "to acceleration 1")
-    lesson.press("Tab", "to angle 2")
-    lesson.press("Tab", "to velocity 2")
+    lesson.keys(["Tab"] * 3, "to velocity 2")
     for tenths in range(5, 30, 5):
         shown = tenths_form(tenths, decimal)
         value_heard(lesson.press("Next", "a large change"), shown, "Page Down on velocity 2")
@@ -192,19 +207,24 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     expect(said.find("Ángulo 2, ") < said.find("Iniciar Movimiento"),
            f"Stop: the results are not heard before the focus move: {said!r}")
 
-    # To the title window and back, then out by "Salir".
+    # To the title window in the middle of a run, which tells its texts after its name, and
+    # back: the results of the run "Regresar" ended, heard once the window is back.
+    lesson.press("space", "start again", until=lambda t: "Detener" in t)
     focus_moves("Tab", "to Regresar", "Regresar", "push button")
     heard = lesson.press("space", "Regresar", until=lambda t: "Salir" in t)
     lesson.switched()
-    expect("Ventana de título." in joined(heard)
-           and joined(heard).endswith(f"Salir {roles['push button']}."),
-           f"the title window: {joined(heard)!r}")
+    said = joined(heard)
+    expect(in_order(said, ("Ventana de título.",) + TITLE_TEXTS)
+           and said.endswith(f"Salir {roles['push button']}."),
+           f"the title window: {said!r}, not its name, its texts and then Salir")
     focus_moves("Tab", "to Continuar", "Continuar", "push button")
-    heard = lesson.press("space", "Continuar", until=lambda t: "Regresar" in t)
+    heard = lesson.press("space", "Continuar", until=lambda t: RESULT.match(t.strip()))
     lesson.switched()
-    expect("Ventana de simulación." in joined(heard)
-           and joined(heard).endswith(f"Regresar {roles['push button']}."),
-           f"back in the simulation window: {joined(heard)!r}")
+    said = joined(heard)
+    told = [u.text.strip() for u in heard if RESULT.match(u.text.strip())]
+    expect("Ventana de simulación." in said and len(told) == 3
+           and said.find(f"Regresar {roles['push button']}.") < said.find(told[0] if told else "?"),
+           f"back in the simulation window: {said!r}, not Regresar and then the results")
     heard = lesson.press("space", "Regresar again", until=lambda t: "Continuar" in t)
     lesson.switched()
     expect(joined(heard).endswith(f"Continuar {roles['push button']}."),

@@ -9,18 +9,24 @@ the focused ball tells again as it goes on is true when it is heard, timed as es
 everything before it, against the readout's angle at that moment; at the fastest settings, where
 no place could be true when heard, the ball tells how often it turns, faster and faster, no more
 than once every 2 seconds; the results of a run that ends by itself are heard once with the
-focus on a ball, on "Regresar" and on a slider; Ctrl+M is heard turning the sound on and off.
-The transcript, key by key, is printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log,
-ROTELIA_KEEP_SPEECH=1 the speech log.
-Usage: test_orca_balls.py PROGRAM (inside tools/with_accessibility_bus.sh)"""
+focus on a ball, on "Regresar" and on a slider; Ctrl+M is heard turning the sound on and off,
+and 200 presses of it arriving together as one short final state; the sound server beside the
+test (tests/with_sound_server.sh) killed in the middle of a run is told once, in words, and after
+it is back Ctrl+M opens a new stream, which the server plays. Nothing the program composes is
+read with the words a reader gives punctuation. The transcript, key by key, is printed;
+ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the speech log.
+Usage: test_orca_balls.py PROGRAM (inside tools/with_accessibility_bus.sh and
+tests/with_sound_server.sh)"""
 
+import os
 import re
+import subprocess
 import sys
 import time
 
-from desktop import Program, check, run, session
+from desktop import Program, check, run, session, xdotool
 from lesson import Lesson, heard_times, joined, punctuation_read
-from reader import find, simulation_frame, text_of
+from reader import find, simulation_frame, text_of, wait_for
 from speech import SpeakingDesktop
 
 LOCALE = "es_ES.UTF-8"
@@ -33,6 +39,13 @@ PLACE_AGAIN = re.compile(r"^(?:a las? (\d+)|entre las? (\d+) y las? (\d+)), (\d+
 # How often a ball turns where it turns too fast for a place: time units for a turn.
 RATE = re.compile(r"^da una vuelta cada (\d+(?:,\d+)?) unidades de tiempo")
 MOVES = "gira en sentido antihorario a velocidad constante"
+LOST = "Sin sonido."
+
+
+def pulse(*args):
+    """What pactl says of the test's sound server."""
+    done = subprocess.run(["pactl", *args], capture_output=True, text=True, timeout=10)
+    return done.stdout if done.returncode == 0 else ""
 # The first of the results a run ends on.
 RESULTS = re.compile(r"^Tiempo \d+\.?$")
 
@@ -145,11 +158,6 @@ def agrees(lesson, heard, started, before, what, start=0):
                   f"the displacements shown before the key ({before}) and after ({after})")
 
 
-# The controls from the final time's slider to Start, in the keyboard's order.
-FROM_THE_FINAL_TIME_TO_START = ("angle 1", "velocity 1", "acceleration 1", "angle 2",
-                                "velocity 2", "acceleration 2", "Start")
-
-
 def listened_sampling(lesson, what, seconds, sample):
     """What is heard for that long, with what sample answers all the while, with the time."""
     heard, samples = [], []
@@ -160,11 +168,6 @@ def listened_sampling(lesson, what, seconds, sample):
         time.sleep(0.02)
     lesson.transcript.append(("(none)", what, heard))
     return heard, samples
-
-
-def tab_through(lesson, key, controls):
-    for what in controls:
-        lesson.press(key, f"to {what}")
 
 
 def lesson_through(lesson, started):
@@ -180,14 +183,10 @@ def lesson_through(lesson, started):
 
     # A run of 300 time units (about 30 s), body 1 at 1 degree a time unit: slow enough for a
     # place to be true when heard.
-    press("shift+Tab", "to Tiempo Final")
-    for _ in range(15):
-        press("Next", "a large change")
-    press("Tab", "to angle 1")
-    press("Tab", "to velocity 1")
-    for _ in range(2):
-        press("Next", "a large change")
-    tab_through(lesson, "Tab", FROM_THE_FINAL_TIME_TO_START[2:])
+    keys = lesson.keys
+    keys(["shift+Tab"] + ["Next"] * 15, "the final time to 300")
+    keys(["Tab", "Tab", "Next", "Next"], "velocity 1 to 1")
+    keys(["Tab"] * 5, "to Start")
     window = simulation_frame(started)
     start_button = find(window, "push button", "Iniciar Movimiento")
     readout = find(window, "text", "Desplazamiento Angular Final 1")
@@ -237,17 +236,9 @@ def lesson_through(lesson, started):
     # Every slider of body 1 and the final time at their ends: about three turns a second by
     # the end of a run of 1000 time units, too fast for any place to be true when heard. The
     # focused ball tells how often it turns instead, faster and faster, at most once in 2 s.
-    press("shift+Tab", "to Regresar")
-    press("shift+Tab", "to Start")
-    tab_through(lesson, "shift+Tab", ("acceleration 2", "velocity 2", "angle 2", "acceleration 1"))
-    press("End", "acceleration 1 to its end")
-    press("shift+Tab", "to velocity 1")
-    press("End", "velocity 1 to its end")
-    press("shift+Tab", "to angle 1")
-    press("End", "angle 1 to its end")
-    press("shift+Tab", "to Tiempo Final")
-    press("End", "the final time to its end")
-    tab_through(lesson, "Tab", FROM_THE_FINAL_TIME_TO_START)
+    keys(["shift+Tab"] * 6 + ["End", "shift+Tab", "End", "shift+Tab", "End", "shift+Tab", "End"],
+         "body 1's sliders and the final time to their ends")
+    keys(["Tab"] * 7, "to Start")
     time_readout = find(window, "text", "Tiempo de Simulación")
     press("space", "start the fastest run", until=lambda t: "Detener" in t)
     press("Tab", "to Regresar")
@@ -280,18 +271,13 @@ def lesson_through(lesson, started):
                f"{model:.2f}")
     expect(periods == sorted(periods, reverse=True),
            f"the fastest run: the turns heard do not come faster and faster: {periods}")
-    press("shift+Tab", "to Regresar")
-    press("shift+Tab", "to Stop")
+    keys(["shift+Tab"] * 2, "to Stop")
     press("space", "stop", until=lambda t: "Iniciar Movimiento" in t)
 
     # A run of 40 time units that ends with the focus on "Regresar", then one on the final
     # time's slider.
-    tab_through(lesson, "shift+Tab", ("acceleration 2", "velocity 2", "angle 2",
-                                      "acceleration 1", "velocity 1", "angle 1", "Tiempo Final"))
-    press("Home", "the final time to its start")
-    press("Next", "a large change")
-    press("Next", "a large change")
-    tab_through(lesson, "Tab", FROM_THE_FINAL_TIME_TO_START)
+    keys(["shift+Tab"] * 7 + ["Home", "Next", "Next"], "the final time to 40")
+    keys(["Tab"] * 7, "to Start")
     press("space", "start a short run", until=lambda t: "Detener" in t)
     press("Tab", "to Regresar")
     end = lesson.wait("the run ends by itself, the focus on Regresar",
@@ -305,6 +291,49 @@ def lesson_through(lesson, started):
                       lambda t: RESULTS.match(t.strip()), timeout=10)
     expect(results_heard(end) == 1 and "Tiempo 40." in joined(end),
            f"the end of the run on the final time: {joined(end)!r}")
+
+    # 200 presses of Ctrl+M arriving together: one short final state, the sound on.
+    heard = press("ctrl+m", "sound on", until=lambda t: "Sonido" in t, timeout=10)
+    expect("Sonido activado." in joined(heard), f"Ctrl+M: {joined(heard)!r}")
+    xdotool("key", "--clearmodifiers", "--delay", "5", "--repeat", "200", "ctrl+m", timeout=60)
+    heard = lesson.listen(lambda t: "Sonido" in t, timeout=20)
+    lesson.transcript.append(("ctrl+m x200", "200 presses together", heard))
+    said = [u.text.strip() for u in heard if "Sonido" in u.text]
+    expect(said == ["Sonido activado."], f"200 presses of Ctrl+M: {said}")
+    try:
+        wait_for(lambda: "rotelia" in pulse("list", "sink-inputs").lower(),
+                 "the program's stream on the sound server")
+    except AssertionError as failure:
+        expect(False, str(failure))
+
+    # The sound server killed a second into a run, and started again at once, as a desktop's
+    # service manager starts one that has crashed: told once, in words, and the run goes on.
+    keys(["shift+Tab"] * 4, "to Start")
+    press("space", "start a short run", until=lambda t: "Detener" in t)
+    time.sleep(1)
+    server = os.environ["ROTELIA_SOUND_SERVER"]
+    subprocess.run([server, "kill"], check=True, timeout=30)
+    starting = subprocess.Popen([server, "start"])
+    lost, _ = lesson.wait_for_the_run_to_end(start_button, "the sound server killed")
+    expect(joined(lost).count(LOST) == 1 and results_heard(lost) == 1,
+           f"the sound server killed: {joined(lost)!r}, not told once, then the results")
+    expect(starting.wait(30) == 0, "the sound server did not start again")
+    # Once the program's client has found the server again (3 s after it went), Ctrl+M turns
+    # the sound on in a new stream, which the server plays.
+    try:
+        wait_for(lambda: "rotelia" in pulse("list", "clients").lower(),
+                 "the program to find the sound server again", timeout=30)
+    except AssertionError as failure:
+        expect(False, str(failure))
+    heard = press("ctrl+m", "sound on again", until=lambda t: "Sonido" in t, timeout=10)
+    expect(joined(heard).count("Sonido activado.") == 1 and "dispositivo" not in joined(heard),
+           f"Ctrl+M after the server is back: {joined(heard)!r}")
+    try:
+        wait_for(lambda: "rotelia" in pulse("list", "sink-inputs").lower(),
+                 "the program's new stream on the sound server")
+    except AssertionError as failure:
+        expect(False, str(failure))
+
     read = punctuation_read(lesson)
     expect(not read, f"punctuation read aloud in what the program composes: {read}")
 
