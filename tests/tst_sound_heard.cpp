@@ -7,6 +7,7 @@
 #include "tone_onsets.h"
 #include "window_activation.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -263,6 +264,9 @@ void tst_SoundHeard::silentOnceTurnedOff()
 void tst_SoundHeard::aServerKilledIsSaidOnceAndCtrlMPlaysAgain()
 {
     const QString server = qEnvironmentVariable("ROTELIA_SOUND_SERVER");
+    // A program under Wine cannot run the Linux script that kills the server and starts it.
+    if (!QFileInfo(server).isExecutable())
+        QSKIP("the sound server's script cannot be run from here");
     setSettings({{0, 100, 10}, {0, 100, 10}, 25});
     QSignalSpy said(m_app->flow.get(), &ApplicationFlow::soundSwitched);
     pressSoundKey();
@@ -270,10 +274,7 @@ void tst_SoundHeard::aServerKilledIsSaidOnceAndCtrlMPlaysAgain()
     QVERIFY2(sound->isPlaying(), qPrintable(sound->problem()));
     m_app->start();
     QTest::qWait(1'000);
-    const int killed = QProcess::execute(server, {QStringLiteral("kill")});
-    if (killed == -2)
-        QSKIP("the sound server's script cannot be run from here (a program under Wine)");
-    QCOMPARE(killed, 0);
+    QCOMPARE(QProcess::execute(server, {QStringLiteral("kill")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!sound->isOn(), 5'000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->running(), 10'000);
     QCOMPARE(m_app->form->currentRun().lastEnding(), run::Ending::ByItself);
