@@ -18,6 +18,8 @@ LEVELS = {
     "model": 0, "display": 0,
     "reference_frame": 1, "look": 1, "assets": 1,
     "run": 1,
+    # which language the desktop asks for, and the catalogues that put the texts in it
+    "languages": 1,
     "run_data": 2,
     "sound": 2,
     "controls": 2,

@@ -6,8 +6,11 @@
 set -euo pipefail
 
 # cmark-gfm builds the printable pages of the guide, the worksheet and its key; Qt Multimedia
-# plays the run's sound.
-packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm)
+# plays the run's sound; Qt's lrelease and lupdate (with their CMake files) compile and check
+# the catalogues of the program's languages, and Debian's catalogues of Qt's own texts are
+# carried in it, for every platform.
+packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 locales=()
 case "${1:-run}" in
   run) ;;
