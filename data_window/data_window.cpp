@@ -51,15 +51,20 @@ QString spokenTime(const run_data::Sample &sample)
     return display::generalForm(std::round(sample.time * 10) / 10);
 }
 
-const QString waiting = QString::fromUtf8(
-    "Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y "
-    "los gráficos seguirán la corrida.");
+QString waiting()
+{
+    //: «Iniciar Movimiento» is the simulation window's button, as that window names it
+    return DataWindow::tr("Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de "
+                          "simulación: la tabla y los gráficos seguirán la corrida.");
+}
 
 } // namespace
 
 DataWindow::DataWindow(const run_data::RunRecord &record)
-    : TopLevelWindow(QStringLiteral("Datos de la corrida"),
-        QString::fromUtf8("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"),
+    //: the window's title
+    : TopLevelWindow(tr("Datos de la corrida"),
+        //: what a screen reader says the window is
+        tr("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"),
         assets::programIcon()),
       m_record(record)
 {
@@ -87,7 +92,7 @@ DataWindow::DataWindow(const run_data::RunRecord &record)
 
 void DataWindow::createContents()
 {
-    m_status = new QLabel(waiting, this);
+    m_status = new QLabel(waiting(), this);
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->setWordWrap(true);
     m_accelerations = new QLabel(this);
@@ -96,7 +101,7 @@ void DataWindow::createContents()
     m_model = new DataTableModel(m_record, this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("DataTable"));
-    m_table->setAccessibleName(QStringLiteral("Tabla de la corrida"));
+    m_table->setAccessibleName(tr("Tabla de la corrida"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,15 +115,15 @@ void DataWindow::createContents()
 
     m_angles = new plot::Graph(this);
     m_angles->setObjectName(QStringLiteral("AngleGraph"));
-    m_angles->setAccessibleName(QString::fromUtf8("Gráfico del ángulo"));
-    m_angles->setAxisLabels(QStringLiteral("Tiempo"), QString::fromUtf8("Ángulo (°)"));
+    m_angles->setAccessibleName(tr("Gráfico del ángulo"));
+    //: the graphs' horizontal axis
+    m_angles->setAxisLabels(tr("Tiempo"), tr("Ángulo (°)"));
     m_velocities = new plot::Graph(this);
     m_velocities->setObjectName(QStringLiteral("VelocityGraph"));
-    m_velocities->setAccessibleName(QString::fromUtf8("Gráfico de la velocidad angular"));
-    m_velocities->setAxisLabels(
-        QStringLiteral("Tiempo"), QString::fromUtf8("Velocidad angular (°/unidad)"));
+    m_velocities->setAccessibleName(tr("Gráfico de la velocidad angular"));
+    m_velocities->setAxisLabels(tr("Tiempo"), tr("Velocidad angular (°/unidad)"));
     for (plot::Graph *graph : {m_angles, m_velocities}) {
-        graph->setCurveNames(QStringLiteral("Cuerpo 1"), QStringLiteral("Cuerpo 2"));
+        graph->setCurveNames(tr("Cuerpo 1"), tr("Cuerpo 2"));
         graph->setFocusPolicy(Qt::StrongFocus);
     }
     m_graphs = new QWidget(this);
@@ -127,10 +132,11 @@ void DataWindow::createContents()
     graphs->addWidget(m_angles);
     graphs->addWidget(m_velocities);
 
-    auto *cursorLabel = new QLabel(QStringLiteral("Cursor de tiempo:"), this);
+    auto *cursorLabel = new QLabel(tr("Cursor de tiempo:"), this);
     m_cursor = new controls::ScrollBar({0, 0, 1, run_data::RunRecord::ticksPerRow, 1}, this);
     m_cursor->setObjectName(QStringLiteral("TimeCursor"));
-    m_cursor->setAccessibleName(QStringLiteral("Cursor de tiempo"));
+    //: the slider's name for a screen reader, without the colon
+    m_cursor->setAccessibleName(tr("Cursor de tiempo"));
     m_cursor->setEnabled(false);
     cursorLabel->setBuddy(m_cursor);
     m_cursorValue = new QLabel(this);
@@ -140,11 +146,11 @@ void DataWindow::createContents()
     // A thumb dragged shows where it is as it goes, though the bar reports only on release.
     connect(m_cursor, &QScrollBar::sliderMoved, this, &DataWindow::cursorMoved);
 
-    m_saveData = new QPushButton(QStringLiteral("Guardar datos..."), this);
+    m_saveData = new QPushButton(tr("Guardar datos..."), this);
     m_saveData->setObjectName(QStringLiteral("SaveData"));
     m_saveData->setEnabled(false);
     connect(m_saveData, &QPushButton::clicked, this, &DataWindow::saveData);
-    m_saveGraphs = new QPushButton(QString::fromUtf8("Guardar gráficos..."), this);
+    m_saveGraphs = new QPushButton(tr("Guardar gráficos..."), this);
     m_saveGraphs->setObjectName(QStringLiteral("SaveGraphs"));
     m_saveGraphs->setEnabled(false);
     connect(m_saveGraphs, &QPushButton::clicked, this, &DataWindow::saveGraphs);
@@ -230,11 +236,12 @@ QSize DataWindow::layOutAtZoom()
 
 void DataWindow::runCleared()
 {
-    m_status->setText(QString::fromUtf8("La corrida está en marcha."));
-    m_accelerations->setText(QString::fromUtf8(
-        "Aceleración angular 1: %1 °/unidad²; aceleración angular 2: %2 °/unidad².")
-                                 .arg(display::generalForm(m_record.acceleration(Body::One)),
-                                     display::generalForm(m_record.acceleration(Body::Two))));
+    m_status->setText(tr("La corrida está en marcha."));
+    //: %1 and %2: each body's angular acceleration, as numbers
+    m_accelerations->setText(
+        tr("Aceleración angular 1: %1 °/unidad²; aceleración angular 2: %2 °/unidad².")
+            .arg(display::generalForm(m_record.acceleration(Body::One)),
+                display::generalForm(m_record.acceleration(Body::Two))));
     for (plot::Graph *graph : {m_angles, m_velocities})
         graph->clear();
     m_cursor->setEnabled(false);
@@ -262,9 +269,9 @@ void DataWindow::runFinished()
 {
     const int rows = int(m_record.rows().size());
     m_status->setText(rows > 0
-            ? QString::fromUtf8("La última corrida. Mueva el cursor de tiempo para leer los "
-                                "valores en cada momento.")
-            : waiting);
+            ? tr("La última corrida. Mueva el cursor de tiempo para leer los valores en cada "
+                 "momento.")
+            : waiting());
     if (rows == 0)
         return;
     m_cursor->setMaximum(rows - 1);
@@ -302,8 +309,9 @@ QString DataWindow::cursorText(int row) const
     if (row < 0 || row >= m_record.rows().size())
         return {};
     const run_data::Sample &s = m_record.row(row);
-    return QString::fromUtf8("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = "
-                             "%4°, velocidad angular 2 = %5 °/u")
+    //: %1: the time; %2 and %4: each body's angle; %3 and %5: each body's angular velocity
+    return tr("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = %4°, velocidad "
+              "angular 2 = %5 °/u")
         .arg(spokenTime(s), shown(s, Column::Angle1), shown(s, Column::Velocity1),
             shown(s, Column::Angle2), shown(s, Column::Velocity2));
 }
@@ -355,19 +363,22 @@ void DataWindow::describeGraphs()
     const run_data::Sample &last = m_record.samples().last();
     const auto faster = [](double one, double two) {
         if (one == two)
-            return QStringLiteral("Los dos cuerpos terminan igual.");
-        return one > two ? QStringLiteral("Crece más rápido el cuerpo 1.")
-                         : QStringLiteral("Crece más rápido el cuerpo 2.");
+            return tr("Los dos cuerpos terminan igual.");
+        return one > two ? tr("Crece más rápido el cuerpo 1.")
+                         : tr("Crece más rápido el cuerpo 2.");
     };
     const QString time = spokenTime(last);
     m_angles->setAccessibleDescription(
-        QString::fromUtf8("Ángulo de los dos cuerpos frente al tiempo, hasta t = %1. Al final, "
-                          "cuerpo 1: %2°, cuerpo 2: %3°. %4")
+        //: %1: the run's last time; %2 and %3: each body's last angle; %4: which grows faster
+        tr("Ángulo de los dos cuerpos frente al tiempo, hasta t = %1. Al final, cuerpo 1: %2°, "
+           "cuerpo 2: %3°. %4")
             .arg(time, shown(last, Column::Angle1), shown(last, Column::Angle2),
                 faster(last.angle1, last.angle2)));
     m_velocities->setAccessibleDescription(
-        QString::fromUtf8("Velocidad angular de los dos cuerpos frente al tiempo, hasta t = %1. "
-                          "Al final, cuerpo 1: %2 °/u, cuerpo 2: %3 °/u. %4")
+        //: %1: the run's last time; %2 and %3: each body's last angular velocity; %4: which
+        //: grows faster
+        tr("Velocidad angular de los dos cuerpos frente al tiempo, hasta t = %1. Al final, "
+           "cuerpo 1: %2 °/u, cuerpo 2: %3 °/u. %4")
             .arg(time, shown(last, Column::Velocity1), shown(last, Column::Velocity2),
                 faster(last.velocity1, last.velocity2)));
 }
@@ -394,10 +405,11 @@ void DataWindow::saveData()
     if (m_record.rows().isEmpty())
         return;
     offerFile(this,
-        {QStringLiteral("Guardar datos"), QStringLiteral("corrida.csv"),
-            QStandardPaths::DocumentsLocation,
-            QStringLiteral("Valores separados por comas (*.csv)"), &run_data::withCsvExtension,
-            QString::fromUtf8("No se guardaron los datos en «%1». %2")},
+        //: the file dialog's title; then the file name it offers
+        {tr("Guardar datos"), tr("corrida.csv"), QStandardPaths::DocumentsLocation,
+            tr("Valores separados por comas (*.csv)"), &run_data::withCsvExtension,
+            //: %1: the file's path; %2: why it could not be saved, a sentence
+            tr("No se guardaron los datos en «%1». %2")},
         run_data::csv(m_record, QLocale()));
 }
 
@@ -424,8 +436,10 @@ void DataWindow::saveGraphs()
         return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".png") : path;
     };
     offerFile(this,
-        {QString::fromUtf8("Guardar gráficos"), QString::fromUtf8("gráficos.png"),
-            QStandardPaths::PicturesLocation, QStringLiteral("Imagen PNG (*.png)"),
-            withPngExtension, QString::fromUtf8("No se guardaron los gráficos en «%1». %2")},
+        //: the file dialog's title; then the file name it offers
+        {tr("Guardar gráficos"), tr("gráficos.png"), QStandardPaths::PicturesLocation,
+            tr("Imagen PNG (*.png)"), withPngExtension,
+            //: %1: the file's path; %2: why it could not be saved, a sentence
+            tr("No se guardaron los gráficos en «%1». %2")},
         png);
 }

@@ -1,4 +1,617 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>DataTableModel</name>
+    <message>
+        <source>Tiempo</source>
+        <extracomment>a column&apos;s header in the data window&apos;s table; each line break starts a line</extracomment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ángulo 1
+(°)</source>
+        <translation>Angle 1
+(°)</translation>
+    </message>
+    <message>
+        <source>Velocidad
+angular 1
+(°/unidad)</source>
+        <translation>Angular
+velocity 1
+(°/unit)</translation>
+    </message>
+    <message>
+        <source>Ángulo 2
+(°)</source>
+        <translation>Angle 2
+(°)</translation>
+    </message>
+    <message>
+        <source>Velocidad
+angular 2
+(°/unidad)</source>
+        <translation>Angular
+velocity 2
+(°/unit)</translation>
+    </message>
+</context>
+<context>
+    <name>DataWindow</name>
+    <message>
+        <source>Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y los gráficos seguirán la corrida.</source>
+        <extracomment>«Iniciar Movimiento» is the simulation window&apos;s button, as that window names it</extracomment>
+        <translation>No data yet. Press “Start Motion” in the simulation window: the table and the graphs will follow the run.</translation>
+    </message>
+    <message>
+        <source>Datos de la corrida</source>
+        <extracomment>the window&apos;s title</extracomment>
+        <translation>Run data</translation>
+    </message>
+    <message>
+        <source>Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos</source>
+        <extracomment>what a screen reader says the window is</extracomment>
+        <translation>Table and graphs of the angle and the angular velocity of the two bodies</translation>
+    </message>
+    <message>
+        <source>Tabla de la corrida</source>
+        <translation>Run table</translation>
+    </message>
+    <message>
+        <source>Gráfico del ángulo</source>
+        <translation>Angle graph</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <extracomment>the graphs&apos; horizontal axis</extracomment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ángulo (°)</source>
+        <translation>Angle (°)</translation>
+    </message>
+    <message>
+        <source>Gráfico de la velocidad angular</source>
+        <translation>Angular velocity graph</translation>
+    </message>
+    <message>
+        <source>Velocidad angular (°/unidad)</source>
+        <translation>Angular velocity (°/unit)</translation>
+    </message>
+    <message>
+        <source>Cuerpo 1</source>
+        <translation>Body 1</translation>
+    </message>
+    <message>
+        <source>Cuerpo 2</source>
+        <translation>Body 2</translation>
+    </message>
+    <message>
+        <source>Cursor de tiempo:</source>
+        <translation>Time cursor:</translation>
+    </message>
+    <message>
+        <source>Cursor de tiempo</source>
+        <extracomment>the slider&apos;s name for a screen reader, without the colon</extracomment>
+        <translation>Time cursor</translation>
+    </message>
+    <message>
+        <source>Guardar datos...</source>
+        <translation>Save data...</translation>
+    </message>
+    <message>
+        <source>Guardar gráficos...</source>
+        <translation>Save graphs...</translation>
+    </message>
+    <message>
+        <source>La corrida está en marcha.</source>
+        <translation>The run is under way.</translation>
+    </message>
+    <message>
+        <source>Aceleración angular 1: %1 °/unidad²; aceleración angular 2: %2 °/unidad².</source>
+        <extracomment>%1 and %2: each body&apos;s angular acceleration, as numbers</extracomment>
+        <translation>Angular acceleration 1: %1 °/unit²; angular acceleration 2: %2 °/unit².</translation>
+    </message>
+    <message>
+        <source>La última corrida. Mueva el cursor de tiempo para leer los valores en cada momento.</source>
+        <translation>The last run. Move the time cursor to read the values at each moment.</translation>
+    </message>
+    <message>
+        <source>t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = %4°, velocidad angular 2 = %5 °/u</source>
+        <extracomment>%1: the time; %2 and %4: each body&apos;s angle; %3 and %5: each body&apos;s angular velocity</extracomment>
+        <translation>t = %1: angle 1 = %2°, angular velocity 1 = %3 °/u; angle 2 = %4°, angular velocity 2 = %5 °/u</translation>
+    </message>
+    <message>
+        <source>Los dos cuerpos terminan igual.</source>
+        <translation>Both bodies end the same.</translation>
+    </message>
+    <message>
+        <source>Crece más rápido el cuerpo 1.</source>
+        <translation>Body 1 grows faster.</translation>
+    </message>
+    <message>
+        <source>Crece más rápido el cuerpo 2.</source>
+        <translation>Body 2 grows faster.</translation>
+    </message>
+    <message>
+        <source>Ángulo de los dos cuerpos frente al tiempo, hasta t = %1. Al final, cuerpo 1: %2°, cuerpo 2: %3°. %4</source>
+        <extracomment>%1: the run&apos;s last time; %2 and %3: each body&apos;s last angle; %4: which grows faster</extracomment>
+        <translation>Angle of the two bodies against time, up to t = %1. At the end, body 1: %2°, body 2: %3°. %4</translation>
+    </message>
+    <message>
+        <source>Velocidad angular de los dos cuerpos frente al tiempo, hasta t = %1. Al final, cuerpo 1: %2 °/u, cuerpo 2: %3 °/u. %4</source>
+        <extracomment>%1: the run&apos;s last time; %2 and %3: each body&apos;s last angular velocity; %4: which grows faster</extracomment>
+        <translation>Angular velocity of the two bodies against time, up to t = %1. At the end, body 1: %2 °/u, body 2: %3 °/u. %4</translation>
+    </message>
+    <message>
+        <source>Guardar datos</source>
+        <extracomment>the file dialog&apos;s title; then the file name it offers</extracomment>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>corrida.csv</source>
+        <translation>run.csv</translation>
+    </message>
+    <message>
+        <source>Valores separados por comas (*.csv)</source>
+        <translation>Comma-separated values (*.csv)</translation>
+    </message>
+    <message>
+        <source>No se guardaron los datos en «%1». %2</source>
+        <extracomment>%1: the file&apos;s path; %2: why it could not be saved, a sentence</extracomment>
+        <translation>The data were not saved in “%1”. %2</translation>
+    </message>
+    <message>
+        <source>Guardar gráficos</source>
+        <extracomment>the file dialog&apos;s title; then the file name it offers</extracomment>
+        <translation>Save graphs</translation>
+    </message>
+    <message>
+        <source>gráficos.png</source>
+        <translation>graphs.png</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>No se guardaron los gráficos en «%1». %2</source>
+        <extracomment>%1: the file&apos;s path; %2: why it could not be saved, a sentence</extracomment>
+        <translation>The graphs were not saved in “%1”. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Proyecto Rotelia
+Software libre para la física</source>
+        <extracomment>the project&apos;s credit on the title window, two centred lines (457 x 113 pixels)</extracomment>
+        <translation>The Rotelia Project
+Free software for physics</translation>
+    </message>
+    <message>
+        <source>Equipo de Rotelia</source>
+        <extracomment>the project&apos;s credit on the title window, one centred line (321 x 41 pixels)</extracomment>
+        <translation>The Rotelia team</translation>
+    </message>
+    <message>
+        <source>Ventana de título</source>
+        <extracomment>what a screen reader says the window is</extracomment>
+        <translation>Title window</translation>
+    </message>
+    <message>
+        <source>Logotipo</source>
+        <extracomment>what a screen reader calls the school&apos;s logo</extracomment>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <extracomment>ends the program; a button of one line (193 x 57 pixels)</extracomment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <extracomment>goes on to the simulation window; a button of one line (193 x 57 pixels)</extracomment>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Ventana de simulación</source>
+        <extracomment>what a screen reader says the window is</extracomment>
+        <translation>Simulation window</translation>
+    </message>
+    <message>
+        <source>Datos de la corrida</source>
+        <extracomment>the entry that opens the window of the run&apos;s table and graphs</extracomment>
+        <translation>Run data</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Inicial 1</source>
+        <extracomment>a caption of two centred lines, beside its slider (185 x 33 pixels at 100 %)</extracomment>
+        <translation>Initial Angular Displacement 1</translation>
+    </message>
+    <message>
+        <source>Velocidad Angular Inicial 1</source>
+        <extracomment>a caption beside its slider, one or two lines (177 x 25 pixels)</extracomment>
+        <translation>Initial Angular Velocity 1</translation>
+    </message>
+    <message>
+        <source>Aceleración Angular 1</source>
+        <extracomment>a caption of one line beside its slider (177 x 17 pixels)</extracomment>
+        <translation>Angular Acceleration 1</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Inicial 2</source>
+        <extracomment>a caption of two centred lines, beside its slider (177 x 33 pixels)</extracomment>
+        <translation>Initial Angular Displacement 2</translation>
+    </message>
+    <message>
+        <source>Velocidad Angular Inicial 2</source>
+        <extracomment>a caption of one line beside its slider (177 x 17 pixels)</extracomment>
+        <translation>Initial Angular Velocity 2</translation>
+    </message>
+    <message>
+        <source>Aceleración Angular 2</source>
+        <extracomment>a caption of one line beside its slider (177 x 17 pixels)</extracomment>
+        <translation>Angular Acceleration 2</translation>
+    </message>
+    <message>
+        <source>Tiempo Final</source>
+        <extracomment>the time the run ends at, a caption of one line (161 x 17 pixels)</extracomment>
+        <translation>Final Time</translation>
+    </message>
+    <message>
+        <source>Tiempo de Simulación</source>
+        <extracomment>the time the run has reached, a caption of one line (169 x 17 pixels)</extracomment>
+        <translation>Simulation Time</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Final 1</source>
+        <extracomment>the angle a body has reached, a caption of one line (209 x 17 pixels)</extracomment>
+        <translation>Final Angular Displacement 1</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Final 2</source>
+        <extracomment>the angle a body has reached, a caption of one line (209 x 17 pixels)</extracomment>
+        <translation>Final Angular Displacement 2</translation>
+    </message>
+    <message>
+        <source>Iniciar Movimiento</source>
+        <extracomment>a button of one line (153 x 33 pixels)</extracomment>
+        <translation>Start Motion</translation>
+    </message>
+    <message>
+        <source>Detener Movimiento</source>
+        <extracomment>a button of one line (153 x 33 pixels)</extracomment>
+        <translation>Stop Motion</translation>
+    </message>
+    <message>
+        <source>Regresar</source>
+        <extracomment>goes back to the title window; a button of one line (121 x 33 pixels)</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Pelota 1</source>
+        <extracomment>what a screen reader calls the ball of body 1</extracomment>
+        <translation>Ball 1</translation>
+    </message>
+    <message>
+        <source>Pelota 2</source>
+        <extracomment>what a screen reader calls the ball of body 2</extracomment>
+        <translation>Ball 2</translation>
+    </message>
+</context>
+<context>
+    <name>ball_place</name>
+    <message>
+        <source>a la 1</source>
+        <extracomment>where a ball is, as a clock&apos;s hand would point at it: on the hour</extracomment>
+        <translation>at one o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 2</source>
+        <translation>at two o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 3</source>
+        <translation>at three o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 4</source>
+        <translation>at four o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 5</source>
+        <translation>at five o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 6</source>
+        <translation>at six o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 7</source>
+        <translation>at seven o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 8</source>
+        <translation>at eight o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 9</source>
+        <translation>at nine o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 10</source>
+        <translation>at ten o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 11</source>
+        <translation>at eleven o&apos;clock</translation>
+    </message>
+    <message>
+        <source>a las 12</source>
+        <translation>at twelve o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre la 1 y las 2</source>
+        <extracomment>where a ball is, as a clock&apos;s hand would point at it: between two hours</extracomment>
+        <translation>between one and two o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 2 y las 3</source>
+        <translation>between two and three o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 3 y las 4</source>
+        <translation>between three and four o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 4 y las 5</source>
+        <translation>between four and five o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 5 y las 6</source>
+        <translation>between five and six o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 6 y las 7</source>
+        <translation>between six and seven o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 7 y las 8</source>
+        <translation>between seven and eight o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 8 y las 9</source>
+        <translation>between eight and nine o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 9 y las 10</source>
+        <translation>between nine and ten o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 10 y las 11</source>
+        <translation>between ten and eleven o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 11 y las 12</source>
+        <translation>between eleven and twelve o&apos;clock</translation>
+    </message>
+    <message>
+        <source>entre las 12 y la 1</source>
+        <translation>between twelve and one o&apos;clock</translation>
+    </message>
+    <message>
+        <source>%1 grado</source>
+        <extracomment>%1: the angle within the turn, a whole number</extracomment>
+        <translation>%1 degree</translation>
+    </message>
+    <message>
+        <source>%1 grados</source>
+        <translation>%1 degrees</translation>
+    </message>
+    <message>
+        <source>%1 vuelta</source>
+        <extracomment>%1: the turns completed since the run began, a whole number</extracomment>
+        <translation>%1 turn</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 turns</translation>
+    </message>
+    <message>
+        <source>quieta</source>
+        <extracomment>how a ball moves: it does not</extracomment>
+        <translation>still</translation>
+    </message>
+    <message>
+        <source>gira en sentido antihorario a velocidad constante</source>
+        <translation>turns counterclockwise at a steady speed</translation>
+    </message>
+    <message>
+        <source>gira en sentido antihorario, cada vez más rápido</source>
+        <translation>turns counterclockwise, faster and faster</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>a ball&apos;s place: %1 the clock&apos;s hour, %2 the degrees, %3 the turns</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>a ball&apos;s place during a run: %1 the clock&apos;s hour, %2 the degrees, %3 the turns, %4 how it moves</extracomment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a ball&apos;s place heard again during a run: %1 the clock&apos;s hour, %2 the turns</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>command_line</name>
+    <message>
+        <source>Uso: rotelia [--help | --version]
+
+Rotelia muestra, para clases de física, el movimiento circular uniformemente
+acelerado de dos cuerpos. Para cada uno se eligen el desplazamiento angular
+inicial, la velocidad angular inicial y la aceleración angular, y para los dos
+un tiempo final; «Iniciar Movimiento» pone en marcha dos pelotas, y la ventana
+muestra el tiempo de simulación y el ángulo de cada cuerpo, en grados, contado
+desde el eje de 0°.
+
+Opciones:
+  --help       muestra esta ayuda y termina
+  --version    muestra la versión y termina
+Cualquier otro argumento se ignora.
+
+Teclas:
+  Tab, Mayús+Tab               pasan al control siguiente o al anterior
+  Flecha izquierda o arriba    baja la barra un paso
+  Flecha derecha o abajo       sube la barra un paso
+  Re Pág, Av Pág               bajan o suben la barra un paso grande
+  Inicio, Fin                  llevan la barra a su mínimo o a su máximo
+  Espacio, Intro               pulsan el botón; en una pelota, dicen a un
+                               lector de pantalla dónde está
+  Ctrl++, Ctrl+-, Ctrl+0       agrandan, achican o devuelven al 100 % las dos
+                               ventanas (también Ctrl+= y el + y el - del
+                               teclado numérico)
+  Ctrl+D, Menú, Mayús+F10      abren «Datos de la corrida», al lado de la
+                               ventana de simulación: la tabla y los gráficos
+                               del ángulo y de la velocidad angular
+  Ctrl+M                       activa o desactiva el sonido del movimiento: un
+                               tic por cada hora del reloj que pasa una pelota,
+                               más agudo el de la pelota 1
+En «Datos de la corrida»:
+  Ctrl+C                       copia la tabla (las filas elegidas, o todas)
+  Ctrl+S                       guarda la tabla en un archivo CSV
+  Esc, Ctrl+W                  cierran la ventana de datos
+
+La guía para docentes, la hoja de trabajo y sus soluciones, y el manual
+(man rotelia), dicen más.
+</source>
+        <extracomment>rotelia --help, in a terminal of 80 columns: keep every line within 79 and the keys&apos; column as it is</extracomment>
+        <translation>Usage: rotelia [--help | --version]
+
+Rotelia shows, for physics classes, the uniformly accelerated circular motion
+of two bodies. For each one the initial angular displacement, the initial
+angular velocity and the angular acceleration are chosen, and for both a
+final time; &quot;Start Motion&quot; sets two balls going, and the window shows the
+simulation time and the angle of each body, in degrees, counted from the 0°
+axis.
+
+Options:
+  --help       shows this help and ends
+  --version    shows the version and ends
+Any other argument is ignored.
+
+Keys:
+  Tab, Shift+Tab               move to the next or the previous control
+  Left or Up arrow             moves the slider down one step
+  Right or Down arrow          moves the slider up one step
+  Page Up, Page Down           move the slider down or up one large step
+  Home, End                    take the slider to its minimum or its maximum
+  Space, Enter                 press the button; on a ball, tell a screen
+                               reader where it is
+  Ctrl++, Ctrl+-, Ctrl+0       enlarge, shrink or return to 100 % both
+                               windows (also Ctrl+= and the keypad&apos;s + and -)
+  Ctrl+D, Menu, Shift+F10      open &quot;Run data&quot;, beside the simulation window:
+                               the table and the graphs of the angle and of
+                               the angular velocity
+  Ctrl+M                       turns the motion&apos;s sound on or off: a tick
+                               for each clock hour a ball passes, higher for
+                               ball 1
+In &quot;Run data&quot;:
+  Ctrl+C                       copies the table (the rows chosen, or all)
+  Ctrl+S                       saves the table in a CSV file
+  Esc, Ctrl+W                  close the data window
+
+The teachers&apos; guide, the worksheet and its key, and the manual page
+(man rotelia), say more.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 Colaboradores de Rotelia
+Licencia GPLv3+: GNU GPL versión 3 o posterior,
+&lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: se puede cambiar y redistribuir.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <extracomment>rotelia --version after its first line, in a terminal of 80 columns</extracomment>
+        <translation>Copyright (C) 2026 Rotelia contributors
+License GPLv3+: GNU GPL version 3 or later,
+&lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+</context>
+<context>
+    <name>run_data</name>
+    <message>
+        <source>La carpeta no existe.</source>
+        <extracomment>why a file could not be saved, a sentence of its own</extracomment>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>No tiene permiso para escribir en esa carpeta.</source>
+        <translation>You may not write in that folder.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo.</source>
+        <translation>The file could not be made.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el archivo entero: quizá el disco está lleno.</source>
+        <translation>The whole file could not be written: perhaps the disk is full.</translation>
+    </message>
+    <message>
+        <source>No tiene permiso para reemplazar ese archivo.</source>
+        <translation>You may not replace that file.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el archivo.</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <extracomment>a column&apos;s header in the run&apos;s table, as a spreadsheet gets it</extracomment>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Ángulo 1 (°)</source>
+        <translation>Angle 1 (°)</translation>
+    </message>
+    <message>
+        <source>Velocidad angular 1 (°/unidad)</source>
+        <translation>Angular velocity 1 (°/unit)</translation>
+    </message>
+    <message>
+        <source>Ángulo 2 (°)</source>
+        <translation>Angle 2 (°)</translation>
+    </message>
+    <message>
+        <source>Velocidad angular 2 (°/unidad)</source>
+        <translation>Angular velocity 2 (°/unit)</translation>
+    </message>
+</context>
+<context>
+    <name>sound</name>
+    <message>
+        <source>Sonido activado</source>
+        <extracomment>told to a screen reader when Ctrl+M turns the sound on</extracomment>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Sonido desactivado</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>No hay ningún dispositivo de sonido: el movimiento no se oirá.</source>
+        <translation>There is no sound device: the motion will not be heard.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,620 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="es">
+<context>
+    <name>DataTableModel</name>
+    <message>
+        <source>Tiempo</source>
+        <extracomment>a column&apos;s header in the data window&apos;s table; each line break starts a line</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Ángulo 1
+(°)</source>
+        <translation>Ângulo 1
+(°)</translation>
+    </message>
+    <message>
+        <source>Velocidad
+angular 1
+(°/unidad)</source>
+        <translation>Velocidade
+angular 1
+(°/unidade)</translation>
+    </message>
+    <message>
+        <source>Ángulo 2
+(°)</source>
+        <translation>Ângulo 2
+(°)</translation>
+    </message>
+    <message>
+        <source>Velocidad
+angular 2
+(°/unidad)</source>
+        <translation>Velocidade
+angular 2
+(°/unidade)</translation>
+    </message>
+</context>
+<context>
+    <name>DataWindow</name>
+    <message>
+        <source>Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y los gráficos seguirán la corrida.</source>
+        <extracomment>«Iniciar Movimiento» is the simulation window&apos;s button, as that window names it</extracomment>
+        <translation>Ainda não há dados. Prima «Iniciar Movimento» na janela de simulação: a tabela e os gráficos acompanharão a execução.</translation>
+    </message>
+    <message>
+        <source>Datos de la corrida</source>
+        <extracomment>the window&apos;s title</extracomment>
+        <translation>Dados da execução</translation>
+    </message>
+    <message>
+        <source>Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos</source>
+        <extracomment>what a screen reader says the window is</extracomment>
+        <translation>Tabela e gráficos do ângulo e da velocidade angular dos dois corpos</translation>
+    </message>
+    <message>
+        <source>Tabla de la corrida</source>
+        <translation>Tabela da execução</translation>
+    </message>
+    <message>
+        <source>Gráfico del ángulo</source>
+        <translation>Gráfico do ângulo</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <extracomment>the graphs&apos; horizontal axis</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Ángulo (°)</source>
+        <translation>Ângulo (°)</translation>
+    </message>
+    <message>
+        <source>Gráfico de la velocidad angular</source>
+        <translation>Gráfico da velocidade angular</translation>
+    </message>
+    <message>
+        <source>Velocidad angular (°/unidad)</source>
+        <translation>Velocidade angular (°/unidade)</translation>
+    </message>
+    <message>
+        <source>Cuerpo 1</source>
+        <translation>Corpo 1</translation>
+    </message>
+    <message>
+        <source>Cuerpo 2</source>
+        <translation>Corpo 2</translation>
+    </message>
+    <message>
+        <source>Cursor de tiempo:</source>
+        <translation>Cursor de tempo:</translation>
+    </message>
+    <message>
+        <source>Cursor de tiempo</source>
+        <extracomment>the slider&apos;s name for a screen reader, without the colon</extracomment>
+        <translation>Cursor de tempo</translation>
+    </message>
+    <message>
+        <source>Guardar datos...</source>
+        <translation>Guardar dados...</translation>
+    </message>
+    <message>
+        <source>Guardar gráficos...</source>
+        <translation>Guardar gráficos...</translation>
+    </message>
+    <message>
+        <source>La corrida está en marcha.</source>
+        <translation>A execução está em curso.</translation>
+    </message>
+    <message>
+        <source>Aceleración angular 1: %1 °/unidad²; aceleración angular 2: %2 °/unidad².</source>
+        <extracomment>%1 and %2: each body&apos;s angular acceleration, as numbers</extracomment>
+        <translation>Aceleração angular 1: %1 °/unidade²; aceleração angular 2: %2 °/unidade².</translation>
+    </message>
+    <message>
+        <source>La última corrida. Mueva el cursor de tiempo para leer los valores en cada momento.</source>
+        <translation>A última execução. Mova o cursor de tempo para ler os valores em cada momento.</translation>
+    </message>
+    <message>
+        <source>t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u; ángulo 2 = %4°, velocidad angular 2 = %5 °/u</source>
+        <extracomment>%1: the time; %2 and %4: each body&apos;s angle; %3 and %5: each body&apos;s angular velocity</extracomment>
+        <translation>t = %1: ângulo 1 = %2°, velocidade angular 1 = %3 °/u; ângulo 2 = %4°, velocidade angular 2 = %5 °/u</translation>
+    </message>
+    <message>
+        <source>Los dos cuerpos terminan igual.</source>
+        <translation>Os dois corpos terminam iguais.</translation>
+    </message>
+    <message>
+        <source>Crece más rápido el cuerpo 1.</source>
+        <translation>O corpo 1 cresce mais rápido.</translation>
+    </message>
+    <message>
+        <source>Crece más rápido el cuerpo 2.</source>
+        <translation>O corpo 2 cresce mais rápido.</translation>
+    </message>
+    <message>
+        <source>Ángulo de los dos cuerpos frente al tiempo, hasta t = %1. Al final, cuerpo 1: %2°, cuerpo 2: %3°. %4</source>
+        <extracomment>%1: the run&apos;s last time; %2 and %3: each body&apos;s last angle; %4: which grows faster</extracomment>
+        <translation>Ângulo dos dois corpos em função do tempo, até t = %1. No final, corpo 1: %2°, corpo 2: %3°. %4</translation>
+    </message>
+    <message>
+        <source>Velocidad angular de los dos cuerpos frente al tiempo, hasta t = %1. Al final, cuerpo 1: %2 °/u, cuerpo 2: %3 °/u. %4</source>
+        <extracomment>%1: the run&apos;s last time; %2 and %3: each body&apos;s last angular velocity; %4: which grows faster</extracomment>
+        <translation>Velocidade angular dos dois corpos em função do tempo, até t = %1. No final, corpo 1: %2 °/u, corpo 2: %3 °/u. %4</translation>
+    </message>
+    <message>
+        <source>Guardar datos</source>
+        <extracomment>the file dialog&apos;s title; then the file name it offers</extracomment>
+        <translation>Guardar dados</translation>
+    </message>
+    <message>
+        <source>corrida.csv</source>
+        <translation>execução.csv</translation>
+    </message>
+    <message>
+        <source>Valores separados por comas (*.csv)</source>
+        <translation>Valores separados por vírgulas (*.csv)</translation>
+    </message>
+    <message>
+        <source>No se guardaron los datos en «%1». %2</source>
+        <extracomment>%1: the file&apos;s path; %2: why it could not be saved, a sentence</extracomment>
+        <translation>Os dados não foram guardados em «%1». %2</translation>
+    </message>
+    <message>
+        <source>Guardar gráficos</source>
+        <extracomment>the file dialog&apos;s title; then the file name it offers</extracomment>
+        <translation>Guardar gráficos</translation>
+    </message>
+    <message>
+        <source>gráficos.png</source>
+        <translation>gráficos.png</translation>
+    </message>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>No se guardaron los gráficos en «%1». %2</source>
+        <extracomment>%1: the file&apos;s path; %2: why it could not be saved, a sentence</extracomment>
+        <translation>Os gráficos não foram guardados em «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Proyecto Rotelia
+Software libre para la física</source>
+        <extracomment>the project&apos;s credit on the title window, two centred lines (457 x 113 pixels)</extracomment>
+        <translation>Projeto Rotelia
+Software livre para a física</translation>
+    </message>
+    <message>
+        <source>Equipo de Rotelia</source>
+        <extracomment>the project&apos;s credit on the title window, one centred line (321 x 41 pixels)</extracomment>
+        <translation>Equipa do Rotelia</translation>
+    </message>
+    <message>
+        <source>Ventana de título</source>
+        <extracomment>what a screen reader says the window is</extracomment>
+        <translation>Janela de título</translation>
+    </message>
+    <message>
+        <source>Logotipo</source>
+        <extracomment>what a screen reader calls the school&apos;s logo</extracomment>
+        <translation>Logótipo</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <extracomment>ends the program; a button of one line (193 x 57 pixels)</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Continuar</source>
+        <extracomment>goes on to the simulation window; a button of one line (193 x 57 pixels)</extracomment>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Ventana de simulación</source>
+        <extracomment>what a screen reader says the window is</extracomment>
+        <translation>Janela de simulação</translation>
+    </message>
+    <message>
+        <source>Datos de la corrida</source>
+        <extracomment>the entry that opens the window of the run&apos;s table and graphs</extracomment>
+        <translation>Dados da execução</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Inicial 1</source>
+        <extracomment>a caption of two centred lines, beside its slider (185 x 33 pixels at 100 %)</extracomment>
+        <translation>Deslocamento Angular Inicial 1</translation>
+    </message>
+    <message>
+        <source>Velocidad Angular Inicial 1</source>
+        <extracomment>a caption beside its slider, one or two lines (177 x 25 pixels)</extracomment>
+        <translation>Velocidade Angular Inicial 1</translation>
+    </message>
+    <message>
+        <source>Aceleración Angular 1</source>
+        <extracomment>a caption of one line beside its slider (177 x 17 pixels)</extracomment>
+        <translation>Aceleração Angular 1</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Inicial 2</source>
+        <extracomment>a caption of two centred lines, beside its slider (177 x 33 pixels)</extracomment>
+        <translation>Deslocamento Angular Inicial 2</translation>
+    </message>
+    <message>
+        <source>Velocidad Angular Inicial 2</source>
+        <extracomment>a caption of one line beside its slider (177 x 17 pixels)</extracomment>
+        <translation>Velocidade Angular Inicial 2</translation>
+    </message>
+    <message>
+        <source>Aceleración Angular 2</source>
+        <extracomment>a caption of one line beside its slider (177 x 17 pixels)</extracomment>
+        <translation>Aceleração Angular 2</translation>
+    </message>
+    <message>
+        <source>Tiempo Final</source>
+        <extracomment>the time the run ends at, a caption of one line (161 x 17 pixels)</extracomment>
+        <translation>Tempo Final</translation>
+    </message>
+    <message>
+        <source>Tiempo de Simulación</source>
+        <extracomment>the time the run has reached, a caption of one line (169 x 17 pixels)</extracomment>
+        <translation>Tempo de Simulação</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Final 1</source>
+        <extracomment>the angle a body has reached, a caption of one line (209 x 17 pixels)</extracomment>
+        <translation>Deslocamento Angular Final 1</translation>
+    </message>
+    <message>
+        <source>Desplazamiento Angular Final 2</source>
+        <extracomment>the angle a body has reached, a caption of one line (209 x 17 pixels)</extracomment>
+        <translation>Deslocamento Angular Final 2</translation>
+    </message>
+    <message>
+        <source>Iniciar Movimiento</source>
+        <extracomment>a button of one line (153 x 33 pixels)</extracomment>
+        <translation>Iniciar Movimento</translation>
+    </message>
+    <message>
+        <source>Detener Movimiento</source>
+        <extracomment>a button of one line (153 x 33 pixels)</extracomment>
+        <translation>Parar Movimento</translation>
+    </message>
+    <message>
+        <source>Regresar</source>
+        <extracomment>goes back to the title window; a button of one line (121 x 33 pixels)</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Pelota 1</source>
+        <extracomment>what a screen reader calls the ball of body 1</extracomment>
+        <translation>Bola 1</translation>
+    </message>
+    <message>
+        <source>Pelota 2</source>
+        <extracomment>what a screen reader calls the ball of body 2</extracomment>
+        <translation>Bola 2</translation>
+    </message>
+</context>
+<context>
+    <name>ball_place</name>
+    <message>
+        <source>a la 1</source>
+        <extracomment>where a ball is, as a clock&apos;s hand would point at it: on the hour</extracomment>
+        <translation>à uma</translation>
+    </message>
+    <message>
+        <source>a las 2</source>
+        <translation>às duas</translation>
+    </message>
+    <message>
+        <source>a las 3</source>
+        <translation>às três</translation>
+    </message>
+    <message>
+        <source>a las 4</source>
+        <translation>às quatro</translation>
+    </message>
+    <message>
+        <source>a las 5</source>
+        <translation>às cinco</translation>
+    </message>
+    <message>
+        <source>a las 6</source>
+        <translation>às seis</translation>
+    </message>
+    <message>
+        <source>a las 7</source>
+        <translation>às sete</translation>
+    </message>
+    <message>
+        <source>a las 8</source>
+        <translation>às oito</translation>
+    </message>
+    <message>
+        <source>a las 9</source>
+        <translation>às nove</translation>
+    </message>
+    <message>
+        <source>a las 10</source>
+        <translation>às dez</translation>
+    </message>
+    <message>
+        <source>a las 11</source>
+        <translation>às onze</translation>
+    </message>
+    <message>
+        <source>a las 12</source>
+        <translation>às doze</translation>
+    </message>
+    <message>
+        <source>entre la 1 y las 2</source>
+        <extracomment>where a ball is, as a clock&apos;s hand would point at it: between two hours</extracomment>
+        <translation>entre a uma e as duas</translation>
+    </message>
+    <message>
+        <source>entre las 2 y las 3</source>
+        <translation>entre as duas e as três</translation>
+    </message>
+    <message>
+        <source>entre las 3 y las 4</source>
+        <translation>entre as três e as quatro</translation>
+    </message>
+    <message>
+        <source>entre las 4 y las 5</source>
+        <translation>entre as quatro e as cinco</translation>
+    </message>
+    <message>
+        <source>entre las 5 y las 6</source>
+        <translation>entre as cinco e as seis</translation>
+    </message>
+    <message>
+        <source>entre las 6 y las 7</source>
+        <translation>entre as seis e as sete</translation>
+    </message>
+    <message>
+        <source>entre las 7 y las 8</source>
+        <translation>entre as sete e as oito</translation>
+    </message>
+    <message>
+        <source>entre las 8 y las 9</source>
+        <translation>entre as oito e as nove</translation>
+    </message>
+    <message>
+        <source>entre las 9 y las 10</source>
+        <translation>entre as nove e as dez</translation>
+    </message>
+    <message>
+        <source>entre las 10 y las 11</source>
+        <translation>entre as dez e as onze</translation>
+    </message>
+    <message>
+        <source>entre las 11 y las 12</source>
+        <translation>entre as onze e as doze</translation>
+    </message>
+    <message>
+        <source>entre las 12 y la 1</source>
+        <translation>entre as doze e a uma</translation>
+    </message>
+    <message>
+        <source>%1 grado</source>
+        <extracomment>%1: the angle within the turn, a whole number</extracomment>
+        <translation>%1 grau</translation>
+    </message>
+    <message>
+        <source>%1 grados</source>
+        <translation>%1 graus</translation>
+    </message>
+    <message>
+        <source>%1 vuelta</source>
+        <extracomment>%1: the turns completed since the run began, a whole number</extracomment>
+        <translation>%1 volta</translation>
+    </message>
+    <message>
+        <source>%1 vueltas</source>
+        <translation>%1 voltas</translation>
+    </message>
+    <message>
+        <source>quieta</source>
+        <extracomment>how a ball moves: it does not</extracomment>
+        <translation>parada</translation>
+    </message>
+    <message>
+        <source>gira en sentido antihorario a velocidad constante</source>
+        <translation>gira no sentido anti-horário a velocidade constante</translation>
+    </message>
+    <message>
+        <source>gira en sentido antihorario, cada vez más rápido</source>
+        <translation>gira no sentido anti-horário, cada vez mais rápido</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>a ball&apos;s place: %1 the clock&apos;s hour, %2 the degrees, %3 the turns</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>a ball&apos;s place during a run: %1 the clock&apos;s hour, %2 the degrees, %3 the turns, %4 how it moves</extracomment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a ball&apos;s place heard again during a run: %1 the clock&apos;s hour, %2 the turns</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>command_line</name>
+    <message>
+        <source>Uso: rotelia [--help | --version]
+
+Rotelia muestra, para clases de física, el movimiento circular uniformemente
+acelerado de dos cuerpos. Para cada uno se eligen el desplazamiento angular
+inicial, la velocidad angular inicial y la aceleración angular, y para los dos
+un tiempo final; «Iniciar Movimiento» pone en marcha dos pelotas, y la ventana
+muestra el tiempo de simulación y el ángulo de cada cuerpo, en grados, contado
+desde el eje de 0°.
+
+Opciones:
+  --help       muestra esta ayuda y termina
+  --version    muestra la versión y termina
+Cualquier otro argumento se ignora.
+
+Teclas:
+  Tab, Mayús+Tab               pasan al control siguiente o al anterior
+  Flecha izquierda o arriba    baja la barra un paso
+  Flecha derecha o abajo       sube la barra un paso
+  Re Pág, Av Pág               bajan o suben la barra un paso grande
+  Inicio, Fin                  llevan la barra a su mínimo o a su máximo
+  Espacio, Intro               pulsan el botón; en una pelota, dicen a un
+                               lector de pantalla dónde está
+  Ctrl++, Ctrl+-, Ctrl+0       agrandan, achican o devuelven al 100 % las dos
+                               ventanas (también Ctrl+= y el + y el - del
+                               teclado numérico)
+  Ctrl+D, Menú, Mayús+F10      abren «Datos de la corrida», al lado de la
+                               ventana de simulación: la tabla y los gráficos
+                               del ángulo y de la velocidad angular
+  Ctrl+M                       activa o desactiva el sonido del movimiento: un
+                               tic por cada hora del reloj que pasa una pelota,
+                               más agudo el de la pelota 1
+En «Datos de la corrida»:
+  Ctrl+C                       copia la tabla (las filas elegidas, o todas)
+  Ctrl+S                       guarda la tabla en un archivo CSV
+  Esc, Ctrl+W                  cierran la ventana de datos
+
+La guía para docentes, la hoja de trabajo y sus soluciones, y el manual
+(man rotelia), dicen más.
+</source>
+        <extracomment>rotelia --help, in a terminal of 80 columns: keep every line within 79 and the keys&apos; column as it is</extracomment>
+        <translation>Utilização: rotelia [--help | --version]
+
+O Rotelia mostra, para aulas de física, o movimento circular uniformemente
+acelerado de dois corpos. Para cada um escolhem-se o deslocamento angular
+inicial, a velocidade angular inicial e a aceleração angular, e para os dois
+um tempo final; «Iniciar Movimento» põe duas bolas em movimento, e a janela
+mostra o tempo de simulação e o ângulo de cada corpo, em graus, contado a
+partir do eixo de 0°.
+
+Opções:
+  --help       mostra esta ajuda e termina
+  --version    mostra a versão e termina
+Qualquer outro argumento é ignorado.
+
+Teclas:
+  Tab, Shift+Tab               passam ao controlo seguinte ou ao anterior
+  Seta para a esquerda ou para cima
+                               desce a barra um passo
+  Seta para a direita ou para baixo
+                               sobe a barra um passo
+  Page Up, Page Down           descem ou sobem a barra um passo grande
+  Home, End                    levam a barra ao seu mínimo ou ao seu máximo
+  Espaço, Enter                premem o botão; numa bola, dizem a um
+                               leitor de ecrã onde ela está
+  Ctrl++, Ctrl+-, Ctrl+0       ampliam, reduzem ou voltam a 100 % as duas
+                               janelas (também Ctrl+= e o + e o - do
+                               teclado numérico)
+  Ctrl+D, Menu, Shift+F10      abrem «Dados da execução», ao lado da
+                               janela de simulação: a tabela e os gráficos
+                               do ângulo e da velocidade angular
+  Ctrl+M                       liga ou desliga o som do movimento: um
+                               tique por cada hora do relógio que uma bola
+                               passa, mais agudo o da bola 1
+Em «Dados da execução»:
+  Ctrl+C                       copia a tabela (as linhas escolhidas, ou todas)
+  Ctrl+S                       guarda a tabela num ficheiro CSV
+  Esc, Ctrl+W                  fecham a janela de dados
+
+O guia para docentes, a ficha de trabalho e as suas soluções, e o manual
+(man rotelia), dizem mais.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 Colaboradores de Rotelia
+Licencia GPLv3+: GNU GPL versión 3 o posterior,
+&lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: se puede cambiar y redistribuir.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</source>
+        <extracomment>rotelia --version after its first line, in a terminal of 80 columns</extracomment>
+        <translation>Copyright (C) 2026 Colaboradores do Rotelia
+Licença GPLv3+: GNU GPL versão 3 ou posterior,
+&lt;https://gnu.org/licenses/gpl.html&gt;.
+Isto é software livre: pode ser alterado e redistribuído.
+NÃO HÁ GARANTIA, na medida em que a lei o permita.
+</translation>
+    </message>
+</context>
+<context>
+    <name>run_data</name>
+    <message>
+        <source>La carpeta no existe.</source>
+        <extracomment>why a file could not be saved, a sentence of its own</extracomment>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message>
+        <source>No tiene permiso para escribir en esa carpeta.</source>
+        <translation>Não tem permissão para escrever nessa pasta.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo.</source>
+        <translation>Não foi possível criar o ficheiro.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el archivo entero: quizá el disco está lleno.</source>
+        <translation>Não foi possível escrever o ficheiro inteiro: talvez o disco esteja cheio.</translation>
+    </message>
+    <message>
+        <source>No tiene permiso para reemplazar ese archivo.</source>
+        <translation>Não tem permissão para substituir esse ficheiro.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el archivo.</source>
+        <translation>Não foi possível guardar o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Tiempo</source>
+        <extracomment>a column&apos;s header in the run&apos;s table, as a spreadsheet gets it</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Ángulo 1 (°)</source>
+        <translation>Ângulo 1 (°)</translation>
+    </message>
+    <message>
+        <source>Velocidad angular 1 (°/unidad)</source>
+        <translation>Velocidade angular 1 (°/unidade)</translation>
+    </message>
+    <message>
+        <source>Ángulo 2 (°)</source>
+        <translation>Ângulo 2 (°)</translation>
+    </message>
+    <message>
+        <source>Velocidad angular 2 (°/unidad)</source>
+        <translation>Velocidade angular 2 (°/unidade)</translation>
+    </message>
+</context>
+<context>
+    <name>sound</name>
+    <message>
+        <source>Sonido activado</source>
+        <extracomment>told to a screen reader when Ctrl+M turns the sound on</extracomment>
+        <translation>Som ativado</translation>
+    </message>
+    <message>
+        <source>Sonido desactivado</source>
+        <translation>Som desativado</translation>
+    </message>
+    <message>
+        <source>No hay ningún dispositivo de sonido: el movimiento no se oirá.</source>
+        <translation>Não há nenhum dispositivo de som: o movimento não será ouvido.</translation>
+    </message>
+</context>
 </TS>

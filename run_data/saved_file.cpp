@@ -1,5 +1,6 @@
 #include "run_data/saved_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -14,25 +15,28 @@ QString saveWhole(const QString &path, const QByteArray &contents)
 {
     QSaveFile file(path);
     const QFileInfo folder(QFileInfo(path).absolutePath());
+    //: why a file could not be saved, a sentence of its own
     if (!folder.isDir())
-        return QStringLiteral("La carpeta no existe.");
+        return QCoreApplication::translate("run_data", "La carpeta no existe.");
     if (!file.open(QIODevice::WriteOnly)) {
         if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError)
-            return QStringLiteral("No tiene permiso para escribir en esa carpeta.");
-        return QStringLiteral("No se pudo crear el archivo.");
+            return QCoreApplication::translate(
+                "run_data", "No tiene permiso para escribir en esa carpeta.");
+        return QCoreApplication::translate("run_data", "No se pudo crear el archivo.");
     }
     if (file.write(contents) != contents.size()) {
         file.cancelWriting();
-        return QString::fromUtf8(
-            "No se pudo escribir el archivo entero: quizá el disco está lleno.");
+        return QCoreApplication::translate(
+            "run_data", "No se pudo escribir el archivo entero: quizá el disco está lleno.");
     }
     if (!file.commit()) {
         if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResizeError)
-            return QString::fromUtf8(
-                "No se pudo escribir el archivo entero: quizá el disco está lleno.");
+            return QCoreApplication::translate(
+                "run_data", "No se pudo escribir el archivo entero: quizá el disco está lleno.");
         if (QFileInfo(path).exists() && !QFileInfo(path).isWritable())
-            return QStringLiteral("No tiene permiso para reemplazar ese archivo.");
-        return QStringLiteral("No se pudo guardar el archivo.");
+            return QCoreApplication::translate(
+                "run_data", "No tiene permiso para reemplazar ese archivo.");
+        return QCoreApplication::translate("run_data", "No se pudo guardar el archivo.");
     }
     return {};
 }

@@ -2,21 +2,24 @@
 
 #include "display/number_forms.h"
 
+#include <QCoreApplication>
+
 namespace run_data {
 
 QString columnHeader(Column column)
 {
     switch (column) {
     case Column::Time:
-        return QStringLiteral("Tiempo");
+        //: a column's header in the run's table, as a spreadsheet gets it
+        return QCoreApplication::translate("run_data", "Tiempo");
     case Column::Angle1:
-        return QString::fromUtf8("Ángulo 1 (°)");
+        return QCoreApplication::translate("run_data", "Ángulo 1 (°)");
     case Column::Velocity1:
-        return QString::fromUtf8("Velocidad angular 1 (°/unidad)");
+        return QCoreApplication::translate("run_data", "Velocidad angular 1 (°/unidad)");
     case Column::Angle2:
-        return QString::fromUtf8("Ángulo 2 (°)");
+        return QCoreApplication::translate("run_data", "Ángulo 2 (°)");
     case Column::Velocity2:
-        return QString::fromUtf8("Velocidad angular 2 (°/unidad)");
+        return QCoreApplication::translate("run_data", "Velocidad angular 2 (°/unidad)");
     }
     return {};
 }

@@ -2,38 +2,82 @@
 
 #include "model/clock_face.h"
 
+#include <QCoreApplication>
+
 namespace ball_place {
 
 namespace {
 
-// "la 1" and "las 2": one o'clock is singular in Spanish.
-QString hour(int h)
+// Each hour is a phrase of its own, so that each language says it its own way ("a la 1" and
+// "a las 2" in Spanish, "at one o'clock" in English), in words where a reader would say the
+// digits badly.
+constexpr const char *onTheHour[12] = {
+    //: where a ball is, as a clock's hand would point at it: on the hour
+    QT_TRANSLATE_NOOP("ball_place", "a la 1"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 2"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 3"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 4"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 5"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 6"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 7"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 8"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 9"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 10"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 11"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 12"),
+};
+
+/// each text: between that hour and the next
+constexpr const char *betweenHours[12] = {
+    //: where a ball is, as a clock's hand would point at it: between two hours
+    QT_TRANSLATE_NOOP("ball_place", "entre la 1 y las 2"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 2 y las 3"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 3 y las 4"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 4 y las 5"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 5 y las 6"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 6 y las 7"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 7 y las 8"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 8 y las 9"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 9 y las 10"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 10 y las 11"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 11 y las 12"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 12 y la 1"),
+};
+
+QString translated(const char *text)
 {
-    return (h == 1 ? QStringLiteral("la ") : QStringLiteral("las ")) + QString::number(h);
+    return QCoreApplication::translate("ball_place", text);
 }
 
-QString counted(int n, const char *one, const char *many)
+QString degreesWords(int degrees)
 {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+    //: %1: the angle within the turn, a whole number
+    return degrees == 1 ? QCoreApplication::translate("ball_place", "%1 grado").arg(degrees)
+                        : QCoreApplication::translate("ball_place", "%1 grados").arg(degrees);
+}
+
+QString turnsWords(const Place &place)
+{
+    const int turns = model::turnsCompleted(place.startDisplacement, place.displacement);
+    //: %1: the turns completed since the run began, a whole number
+    return turns == 1 ? QCoreApplication::translate("ball_place", "%1 vuelta").arg(turns)
+                      : QCoreApplication::translate("ball_place", "%1 vueltas").arg(turns);
 }
 
 QString motionWords(Motion motion)
 {
     switch (motion) {
     case Motion::Still:
-        return QStringLiteral("quieta");
+        //: how a ball moves: it does not
+        return QCoreApplication::translate("ball_place", "quieta");
     case Motion::Steady:
-        return QStringLiteral("gira en sentido antihorario a velocidad constante");
+        return QCoreApplication::translate(
+            "ball_place", "gira en sentido antihorario a velocidad constante");
     case Motion::SpeedingUp:
-        return QString::fromUtf8("gira en sentido antihorario, cada vez más rápido");
+        return QCoreApplication::translate(
+            "ball_place", "gira en sentido antihorario, cada vez más rápido");
     }
     return {};
-}
-
-QString turnsWords(const Place &place)
-{
-    return counted(
-        model::turnsCompleted(place.startDisplacement, place.displacement), "vuelta", "vueltas");
 }
 
 } // namespace
@@ -41,27 +85,29 @@ QString turnsWords(const Place &place)
 QString clockPosition(int degreesWithinTurn)
 {
     const int before = model::clockHourBefore(degreesWithinTurn);
-    if (model::isOnTheHour(degreesWithinTurn))
-        return (before == 1 ? QStringLiteral("a la ") : QStringLiteral("a las "))
-            + QString::number(before);
-    const int after = before == 12 ? 1 : before + 1;
-    return QStringLiteral("entre ") + hour(before) + QStringLiteral(" y ") + hour(after);
+    return translated(
+        model::isOnTheHour(degreesWithinTurn) ? onTheHour[before - 1] : betweenHours[before - 1]);
 }
 
 QString told(const Place &place)
 {
     const int degrees = model::degreesWithinTurn(place.displacement);
-    QString text = clockPosition(degrees) + QStringLiteral(", ")
-        + counted(degrees, "grado", "grados") + QStringLiteral(", ") + turnsWords(place);
-    if (place.motion)
-        text += QStringLiteral(", ") + motionWords(*place.motion);
-    return text;
+    if (!place.motion)
+        //: a ball's place: %1 the clock's hour, %2 the degrees, %3 the turns
+        return QCoreApplication::translate("ball_place", "%1, %2, %3")
+            .arg(clockPosition(degrees), degreesWords(degrees), turnsWords(place));
+    //: a ball's place during a run: %1 the clock's hour, %2 the degrees, %3 the turns, %4 how
+    //: it moves
+    return QCoreApplication::translate("ball_place", "%1, %2, %3, %4")
+        .arg(clockPosition(degrees), degreesWords(degrees), turnsWords(place),
+            motionWords(*place.motion));
 }
 
 QString toldAgain(const Place &place)
 {
-    return clockPosition(model::degreesWithinTurn(place.displacement)) + QStringLiteral(", ")
-        + turnsWords(place);
+    //: a ball's place heard again during a run: %1 the clock's hour, %2 the turns
+    return QCoreApplication::translate("ball_place", "%1, %2")
+        .arg(clockPosition(model::degreesWithinTurn(place.displacement)), turnsWords(place));
 }
 
 } // namespace ball_place

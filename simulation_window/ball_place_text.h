@@ -4,9 +4,9 @@
 
 #include <optional>
 
-// Where a ball is, told in Spanish as a student would say it: the hour a clock's hand would
-// point at, the angle within the turn and the turns completed since the run began, then how
-// it moves. The most telling words come first, so that a reader that is cut short has said
+// Where a ball is, told in the program's language as a student would say it: the hour a clock's
+// hand would point at, the angle within the turn and the turns completed since the run began, then
+// how it moves. The most telling words come first, so that a reader that is cut short has said
 // them.
 namespace ball_place {
 

@@ -22,8 +22,9 @@ using controls::IntervalTimer;
 using controls::ScrollBar;
 
 Form2::Form2(std::function<float()> referenceLength)
-    : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de simulación"),
-        assets::programIcon(), 11385, 7995),
+    //: what a screen reader says the window is
+    : FormWindow(QStringLiteral("Rotelia."), tr("Ventana de simulación"), assets::programIcon(),
+        11385, 7995),
       m_referenceLength(std::move(referenceLength))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -83,7 +84,8 @@ void Form2::addSoundKey()
 void Form2::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    QAction *data = menu.addAction(QStringLiteral("Datos de la corrida"));
+    //: the entry that opens the window of the run's table and graphs
+    QAction *data = menu.addAction(tr("Datos de la corrida"));
     data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(data, &QAction::triggered, this, &Form2::dataWindowAsked);
     QPoint at = event->globalPos();

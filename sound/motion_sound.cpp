@@ -4,6 +4,8 @@
 #include "run/run.h"
 #include "sound/audio_backend.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace sound {
@@ -15,17 +17,19 @@ constexpr int leadMilliseconds = 30;
 
 QString switchedOn()
 {
-    return QStringLiteral("Sonido activado");
+    //: told to a screen reader when Ctrl+M turns the sound on
+    return QCoreApplication::translate("sound", "Sonido activado");
 }
 
 QString switchedOff()
 {
-    return QStringLiteral("Sonido desactivado");
+    return QCoreApplication::translate("sound", "Sonido desactivado");
 }
 
 QString noDevice()
 {
-    return QStringLiteral("No hay ningún dispositivo de sonido: el movimiento no se oirá.");
+    return QCoreApplication::translate(
+        "sound", "No hay ningún dispositivo de sonido: el movimiento no se oirá.");
 }
 
 } // namespace

@@ -50,7 +50,9 @@ def shown(key):
 
 
 def run_lupdate(lupdate, source, language, ts_file):
-    subprocess.run([lupdate, "-silent", "-locations", "none", "-source-language", "es",
+    # Every room's header is included by its room's name, from the top of the sources.
+    subprocess.run([lupdate, "-silent", "-locations", "none", "-I", str(source),
+                    "-source-language", "es",
                     "-target-language", language, *map(str, scanned(source)), "-ts",
                     str(ts_file)], check=True)
 
