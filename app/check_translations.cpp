@@ -2,6 +2,8 @@
 // both windows must fit its box, measured with the program's own fonts as the windows draw
 // them. Where one does not, the build stops, naming the language, the control, the text and as
 // much of it as fits: the translation is then reworded, never cut.
+// Usage: rotelia_check_translations [FOLDER LANGUAGE...]: the catalogues of the languages given,
+// from a folder of them, in place of those the program carries.
 #include "controls/caption.h"
 #include "controls/text_fit.h"
 #include "languages/catalogues.h"
@@ -53,9 +55,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const QString folder = arguments.isEmpty() ? QString::fromLatin1(languages::carriedCatalogues)
+                                               : arguments.takeFirst();
+    const QStringList checked = arguments.isEmpty() ? languages::translatedLanguages() : arguments;
     int failures = 0;
-    for (const QString &language : languages::translatedLanguages()) {
-        if (!languages::installCatalogues(language))
+    for (const QString &language : checked) {
+        if (!languages::installCatalogues(language, folder))
             return 1;
         const Form1 title;
         const Form2 simulation([] { return 510.0f; });
