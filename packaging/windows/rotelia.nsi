@@ -1,4 +1,6 @@
-; The Windows installer, in Spanish: for all users under Program Files, with a Start-menu
+; The Windows installer, in the language of Windows where NSIS has the program's languages
+; (Catalan, Basque, Galician, Brazilian and European Portuguese, English) and in Spanish, the
+; first, for any other: for all users under Program Files, with a Start-menu
 ; shortcut and an entry in "Apps & features". /S installs and uninstalls silently. Installing
 ; over an earlier version first removes it with its own uninstaller.
 ; package.sh hands in VERSION, VERSION_WORDS, PUBLISHER, DESCRIPTION, ICON, SIZE_KB, OUTFILE and
@@ -38,6 +40,12 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "GNU GPL, versión 3 o posterior"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Catalan"
+!insertmacro MUI_LANGUAGE "Basque"
+!insertmacro MUI_LANGUAGE "Galician"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Portuguese"
+!insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
   SetShellVarContext all
