@@ -24,12 +24,13 @@ case "${1:-run}" in
   # a screen reader does; Orca speaks it through speech-dispatcher and espeak-ng in a Spanish
   # session (locales); Chromium prints the printable pages to PDF, and poppler's tools read the
   # PDF back; LibreOffice Calc, without its windows, opens the CSV files the program saves;
-  # a PulseAudio server of the test's own records what the program plays (parec).
+  # a PulseAudio server of the test's own records what the program plays (parec). The lessons
+  # in the program's other languages run in a Catalan session too.
   test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
       lintian appstream weston xvfb xauth openbox x11-utils xdotool xclip python3 python3-pil dbus
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher espeak-ng locales
       chromium poppler-utils libreoffice-calc-nogui pulseaudio pulseaudio-utils)
-    locales=(es_ES.UTF-8) ;;
+    locales=(es_ES.UTF-8 ca_ES.UTF-8) ;;
   # The Windows build (tools/windows.sh): mingw-w64's POSIX-thread compilers (C for the test
   # launcher, C++ for the rest) and the build machine's own Qt tools; Wine, a virtual X server
   # and a window manager to run the suite, which runs a Spanish session too; NSIS and zip to
