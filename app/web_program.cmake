@@ -19,14 +19,26 @@ if(downloads AND NOT downloads MATCHES "/$")
 endif()
 set(ROTELIA_WEB_DIST ${PROJECT_BINARY_DIR}/dist CACHE INTERNAL "")
 file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+# The page's own sentences in each language, from the program's catalogues.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(page_catalogues ${CMAKE_CURRENT_BINARY_DIR}/page_catalogues.js)
+set(catalogues)
+foreach(language ${ROTELIA_LANGUAGES})
+  list(APPEND catalogues ${PROJECT_SOURCE_DIR}/languages/rotelia_${language}.ts)
+endforeach()
+add_custom_command(OUTPUT ${page_catalogues}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/page_catalogues.py ${page_catalogues}
+    ${catalogues}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/page_catalogues.py ${catalogues}
+  COMMENT "Writing the page's sentences in each language")
 add_custom_command(OUTPUT ${ROTELIA_WEB_DIST}/index.html
   COMMAND ${CMAKE_COMMAND} -DPROGRAM_DIR=${CMAKE_CURRENT_BINARY_DIR}
-    -DPAGE_DIR=${PROJECT_SOURCE_DIR}/web -DICON=${PROJECT_SOURCE_DIR}/assets/icons/rotelia-32.png
+    -DPAGE_DIR=${PROJECT_SOURCE_DIR}/web -DPAGE_CATALOGUES=${page_catalogues} -DICON=${PROJECT_SOURCE_DIR}/assets/icons/rotelia-32.png
     -DDIST=${ROTELIA_WEB_DIST} -DVERSION=${PROJECT_VERSION}
     -DLINUX_PACKAGE=${downloads}rotelia_${PROJECT_VERSION}_amd64.deb
     -DWINDOWS_INSTALLER=${downloads}Rotelia-${PROJECT_VERSION}-windows-x64-setup.exe
     -P ${PROJECT_SOURCE_DIR}/cmake/web_dist.cmake
-  DEPENDS rotelia ${page_files} ${PROJECT_SOURCE_DIR}/cmake/web_dist.cmake
+  DEPENDS rotelia ${page_files} ${page_catalogues} ${PROJECT_SOURCE_DIR}/cmake/web_dist.cmake
     ${PROJECT_SOURCE_DIR}/assets/icons/rotelia-32.png
   COMMENT "Writing the page's folder ${ROTELIA_WEB_DIST} and its zip")
 add_custom_target(web_dist ALL DEPENDS ${ROTELIA_WEB_DIST}/index.html)

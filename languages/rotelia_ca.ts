@@ -551,6 +551,56 @@ No hi ha CAP GARANTIA, en la mesura que ho permeti la llei.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Rotelia se dibuja en esta página como una imagen, y un lector de pantalla no puede leer sus controles. Con un lector de pantalla, use Rotelia en el escritorio: %1 o %2.</source>
+        <extracomment>what the page says first to a screen reader&apos;s user; %1 and %2 are the links to the Linux package and to the Windows installer</extracomment>
+        <translation>Rotelia es dibuixa en aquesta pàgina com una imatge, i un lector de pantalla no en pot llegir els controls. Amb un lector de pantalla, feu servir Rotelia a l&apos;escriptori: %1 o %2.</translation>
+    </message>
+    <message>
+        <source>el paquete para Linux</source>
+        <translation>el paquet per a Linux</translation>
+    </message>
+    <message>
+        <source>el instalador para Windows</source>
+        <translation>l&apos;instal·lador per a Windows</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia…</source>
+        <translation>Carregant Rotelia…</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia… %1 %</source>
+        <extracomment>%1: how much of the program has arrived, in percent</extracomment>
+        <translation>Carregant Rotelia… %1 %</translation>
+    </message>
+    <message>
+        <source>Preparando Rotelia…</source>
+        <translation>Preparant Rotelia…</translation>
+    </message>
+    <message>
+        <source>Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</source>
+        <translation>Aquest navegador no pot executar Rotelia: no té WebAssembly. Obriu-la en una versió recent de Chrome, Edge, Firefox o Safari.</translation>
+    </message>
+    <message>
+        <source>Rotelia no pudo cargarse en este navegador.</source>
+        <translation>Rotelia no s&apos;ha pogut carregar en aquest navegador.</translation>
+    </message>
+    <message>
+        <source>Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.</source>
+        <translation>Rotelia s&apos;ha aturat per un error. Torneu a carregar la pàgina per començar de nou.</translation>
+    </message>
+    <message>
+        <source>Rotelia ha terminado.</source>
+        <translation>Rotelia ha acabat.</translation>
+    </message>
+    <message>
+        <source>Volver a empezar</source>
+        <extracomment>a link that starts the program again</extracomment>
+        <translation>Tornar a començar</translation>
+    </message>
+</context>
+<context>
     <name>run_data</name>
     <message>
         <source>La carpeta no existe.</source>

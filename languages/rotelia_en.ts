@@ -550,6 +550,56 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Rotelia se dibuja en esta página como una imagen, y un lector de pantalla no puede leer sus controles. Con un lector de pantalla, use Rotelia en el escritorio: %1 o %2.</source>
+        <extracomment>what the page says first to a screen reader&apos;s user; %1 and %2 are the links to the Linux package and to the Windows installer</extracomment>
+        <translation>Rotelia is drawn on this page as a picture, and a screen reader cannot read its controls. With a screen reader, use Rotelia on the desktop: %1 or %2.</translation>
+    </message>
+    <message>
+        <source>el paquete para Linux</source>
+        <translation>the Linux package</translation>
+    </message>
+    <message>
+        <source>el instalador para Windows</source>
+        <translation>the Windows installer</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia…</source>
+        <translation>Loading Rotelia…</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia… %1 %</source>
+        <extracomment>%1: how much of the program has arrived, in percent</extracomment>
+        <translation>Loading Rotelia… %1%</translation>
+    </message>
+    <message>
+        <source>Preparando Rotelia…</source>
+        <translation>Preparing Rotelia…</translation>
+    </message>
+    <message>
+        <source>Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</source>
+        <translation>This browser cannot run Rotelia: it has no WebAssembly. Open it in a recent version of Chrome, Edge, Firefox or Safari.</translation>
+    </message>
+    <message>
+        <source>Rotelia no pudo cargarse en este navegador.</source>
+        <translation>Rotelia could not be loaded in this browser.</translation>
+    </message>
+    <message>
+        <source>Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.</source>
+        <translation>Rotelia stopped because of an error. Load the page again to start afresh.</translation>
+    </message>
+    <message>
+        <source>Rotelia ha terminado.</source>
+        <translation>Rotelia has ended.</translation>
+    </message>
+    <message>
+        <source>Volver a empezar</source>
+        <extracomment>a link that starts the program again</extracomment>
+        <translation>Start again</translation>
+    </message>
+</context>
+<context>
     <name>run_data</name>
     <message>
         <source>La carpeta no existe.</source>

@@ -553,6 +553,56 @@ Ez dago INOLAKO BERMERIK, legeak onartzen duen neurrian.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Rotelia se dibuja en esta página como una imagen, y un lector de pantalla no puede leer sus controles. Con un lector de pantalla, use Rotelia en el escritorio: %1 o %2.</source>
+        <extracomment>what the page says first to a screen reader&apos;s user; %1 and %2 are the links to the Linux package and to the Windows installer</extracomment>
+        <translation>Rotelia irudi gisa marrazten da orri honetan, eta pantaila-irakurgailu batek ezin ditu haren kontrolak irakurri. Pantaila-irakurgailuarekin, erabili Rotelia mahaigainean: %1 edo %2.</translation>
+    </message>
+    <message>
+        <source>el paquete para Linux</source>
+        <translation>Linuxerako paketea</translation>
+    </message>
+    <message>
+        <source>el instalador para Windows</source>
+        <translation>Windowserako instalatzailea</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia…</source>
+        <translation>Rotelia kargatzen…</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia… %1 %</source>
+        <extracomment>%1: how much of the program has arrived, in percent</extracomment>
+        <translation>Rotelia kargatzen… % %1</translation>
+    </message>
+    <message>
+        <source>Preparando Rotelia…</source>
+        <translation>Rotelia prestatzen…</translation>
+    </message>
+    <message>
+        <source>Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</source>
+        <translation>Nabigatzaile honek ezin du Rotelia exekutatu: ez du WebAssembly-rik. Ireki Chrome, Edge, Firefox edo Safariren bertsio berri batean.</translation>
+    </message>
+    <message>
+        <source>Rotelia no pudo cargarse en este navegador.</source>
+        <translation>Ezin izan da Rotelia nabigatzaile honetan kargatu.</translation>
+    </message>
+    <message>
+        <source>Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.</source>
+        <translation>Rotelia errore baten ondorioz gelditu da. Kargatu berriro orria berriz hasteko.</translation>
+    </message>
+    <message>
+        <source>Rotelia ha terminado.</source>
+        <translation>Rotelia amaitu da.</translation>
+    </message>
+    <message>
+        <source>Volver a empezar</source>
+        <extracomment>a link that starts the program again</extracomment>
+        <translation>Hasi berriro</translation>
+    </message>
+</context>
+<context>
     <name>run_data</name>
     <message>
         <source>La carpeta no existe.</source>

@@ -551,6 +551,56 @@ Non hai NINGUNHA GARANTÍA, na medida en que o permita a lei.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Rotelia se dibuja en esta página como una imagen, y un lector de pantalla no puede leer sus controles. Con un lector de pantalla, use Rotelia en el escritorio: %1 o %2.</source>
+        <extracomment>what the page says first to a screen reader&apos;s user; %1 and %2 are the links to the Linux package and to the Windows installer</extracomment>
+        <translation>Rotelia debúxase nesta páxina como unha imaxe, e un lector de pantalla non pode ler os seus controis. Cun lector de pantalla, use Rotelia no escritorio: %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>el paquete para Linux</source>
+        <translation>o paquete para Linux</translation>
+    </message>
+    <message>
+        <source>el instalador para Windows</source>
+        <translation>o instalador para Windows</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia…</source>
+        <translation>Cargando Rotelia…</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia… %1 %</source>
+        <extracomment>%1: how much of the program has arrived, in percent</extracomment>
+        <translation>Cargando Rotelia… %1 %</translation>
+    </message>
+    <message>
+        <source>Preparando Rotelia…</source>
+        <translation>Preparando Rotelia…</translation>
+    </message>
+    <message>
+        <source>Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</source>
+        <translation>Este navegador non pode executar Rotelia: non ten WebAssembly. Ábraa nunha versión recente de Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>Rotelia no pudo cargarse en este navegador.</source>
+        <translation>Rotelia non se puido cargar neste navegador.</translation>
+    </message>
+    <message>
+        <source>Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.</source>
+        <translation>Rotelia detívose por un erro. Volva cargar a páxina para comezar de novo.</translation>
+    </message>
+    <message>
+        <source>Rotelia ha terminado.</source>
+        <translation>Rotelia rematou.</translation>
+    </message>
+    <message>
+        <source>Volver a empezar</source>
+        <extracomment>a link that starts the program again</extracomment>
+        <translation>Volver comezar</translation>
+    </message>
+</context>
+<context>
     <name>run_data</name>
     <message>
         <source>La carpeta no existe.</source>

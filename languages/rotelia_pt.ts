@@ -497,7 +497,7 @@ La guía para docentes, la hoja de trabajo y sus soluciones, y el manual
         <translation>Uso: rotelia [--help | --version]
 
 O Rotelia mostra, para aulas de física, o movimento circular uniformemente
-acelerado de dois corpos. Para cada um escolhem-se o deslocamento angular
+variado de dois corpos. Para cada um escolhem-se o deslocamento angular
 inicial, a velocidade angular inicial e a aceleração angular, e para os dois
 um tempo final; “Iniciar Movimento” põe duas bolas em movimento, e a janela
 mostra o tempo de simulação e o ângulo de cada corpo, em graus, contado a
@@ -550,6 +550,56 @@ Licença GPLv3+: GNU GPL versão 3 ou posterior,
 Isto é software livre: pode ser alterado e redistribuído.
 NÃO HÁ GARANTIA, na medida em que a lei o permita.
 </translation>
+    </message>
+</context>
+<context>
+    <name>page</name>
+    <message>
+        <source>Rotelia se dibuja en esta página como una imagen, y un lector de pantalla no puede leer sus controles. Con un lector de pantalla, use Rotelia en el escritorio: %1 o %2.</source>
+        <extracomment>what the page says first to a screen reader&apos;s user; %1 and %2 are the links to the Linux package and to the Windows installer</extracomment>
+        <translation>O Rotelia é desenhado nesta página como uma imagem, e um leitor de tela não consegue ler seus controles. Com um leitor de tela, use o Rotelia no computador: %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>el paquete para Linux</source>
+        <translation>o pacote para Linux</translation>
+    </message>
+    <message>
+        <source>el instalador para Windows</source>
+        <translation>o instalador para Windows</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia…</source>
+        <translation>Carregando o Rotelia…</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia… %1 %</source>
+        <extracomment>%1: how much of the program has arrived, in percent</extracomment>
+        <translation>Carregando o Rotelia… %1%</translation>
+    </message>
+    <message>
+        <source>Preparando Rotelia…</source>
+        <translation>Preparando o Rotelia…</translation>
+    </message>
+    <message>
+        <source>Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</source>
+        <translation>Este navegador não pode executar o Rotelia: não tem WebAssembly. Abra-o numa versão recente do Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>Rotelia no pudo cargarse en este navegador.</source>
+        <translation>Não foi possível carregar o Rotelia neste navegador.</translation>
+    </message>
+    <message>
+        <source>Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.</source>
+        <translation>O Rotelia parou por causa de um erro. Recarregue a página para começar de novo.</translation>
+    </message>
+    <message>
+        <source>Rotelia ha terminado.</source>
+        <translation>O Rotelia terminou.</translation>
+    </message>
+    <message>
+        <source>Volver a empezar</source>
+        <extracomment>a link that starts the program again</extracomment>
+        <translation>Começar de novo</translation>
     </message>
 </context>
 <context>

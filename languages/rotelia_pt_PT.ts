@@ -553,6 +553,56 @@ NÃO HÁ GARANTIA, na medida em que a lei o permita.
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Rotelia se dibuja en esta página como una imagen, y un lector de pantalla no puede leer sus controles. Con un lector de pantalla, use Rotelia en el escritorio: %1 o %2.</source>
+        <extracomment>what the page says first to a screen reader&apos;s user; %1 and %2 are the links to the Linux package and to the Windows installer</extracomment>
+        <translation>O Rotelia é desenhado nesta página como uma imagem, e um leitor de ecrã não consegue ler os seus controlos. Com um leitor de ecrã, use o Rotelia no computador: %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>el paquete para Linux</source>
+        <translation>o pacote para Linux</translation>
+    </message>
+    <message>
+        <source>el instalador para Windows</source>
+        <translation>o instalador para Windows</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia…</source>
+        <translation>A carregar o Rotelia…</translation>
+    </message>
+    <message>
+        <source>Cargando Rotelia… %1 %</source>
+        <extracomment>%1: how much of the program has arrived, in percent</extracomment>
+        <translation>A carregar o Rotelia… %1%</translation>
+    </message>
+    <message>
+        <source>Preparando Rotelia…</source>
+        <translation>A preparar o Rotelia…</translation>
+    </message>
+    <message>
+        <source>Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</source>
+        <translation>Este navegador não pode executar o Rotelia: não tem WebAssembly. Abra-o numa versão recente do Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>Rotelia no pudo cargarse en este navegador.</source>
+        <translation>Não foi possível carregar o Rotelia neste navegador.</translation>
+    </message>
+    <message>
+        <source>Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.</source>
+        <translation>O Rotelia parou devido a um erro. Volte a carregar a página para começar de novo.</translation>
+    </message>
+    <message>
+        <source>Rotelia ha terminado.</source>
+        <translation>O Rotelia terminou.</translation>
+    </message>
+    <message>
+        <source>Volver a empezar</source>
+        <extracomment>a link that starts the program again</extracomment>
+        <translation>Começar de novo</translation>
+    </message>
+</context>
+<context>
     <name>run_data</name>
     <message>
         <source>La carpeta no existe.</source>

@@ -121,7 +121,7 @@ describe("the page", () => {
   });
 
   test("says in Spanish how much of the program has arrived while it loads", async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: "es-ES" });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send("Network.enable");
@@ -140,7 +140,7 @@ describe("the page", () => {
   });
 
   test("says in Spanish that a browser without WebAssembly cannot run it", async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: "es-ES" });
     const page = await context.newPage();
     await page.addInitScript(() => { delete window.WebAssembly; });
     await page.goto(address);
@@ -347,6 +347,41 @@ describe("the page", () => {
       await context.close();
     });
   }
+
+  // A Catalan browser gets the page's sentences and the windows' texts in Catalan, the numbers
+  // with its decimal comma, and the end message in Catalan; a browser in a language the
+  // program lacks gets Spanish.
+  test("speaks Catalan in a Catalan browser, and Spanish in a French one", async () => {
+    const { page, close } = await openPage("ca-ES");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "ca");
+    const tree = await page.locator("body").ariaSnapshot();
+    const sentence = tree.indexOf("un lector de pantalla no en pot llegir els controls");
+    assert.ok(sentence >= 0, tree);
+    assert.ok(tree.indexOf("link \"el paquet per a Linux\"") > sentence, tree);
+    assert.ok(tree.indexOf("link \"l'instal·lador per a Windows\"") > sentence, tree);
+    await pressKeys(page, ["Tab", ...Array(25).fill("ArrowRight")]);
+    const windows = await keysTaken(page, (w) => controlOf(w, "Form2", "HScroll2").value === 25);
+    assert.equal(controlOf(windows, "Form2", "Label1").text, "Desplaçament Angular Inicial 1");
+    assert.equal(controlOf(windows, "Form2", "Command1").text, "Iniciar Moviment");
+    assert.equal(controlOf(windows, "Form2", "Label9").text, "2,5");
+    await pressKeys(page, Array(6).fill("Tab"));
+    await keysTaken(page, (w) => controlOf(w, "Form2", "Command3").focus);
+    await page.keyboard.press("Space");
+    const title = await windowShown(page, "Form1", 5);
+    assert.equal(controlOf(title, "Form1", "Command1").text, "Sortir");
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await page.keyboard.press("Space");
+    await page.locator("#final").waitFor({ state: "visible", timeout: 5000 });
+    assert.equal(await page.locator("#final p").first().textContent(), "Rotelia ha acabat.");
+    assert.equal(await page.locator("#reiniciar").textContent(), "Tornar a començar");
+    await close();
+
+    const french = await openPage("fr-FR");
+    assert.equal(await french.page.evaluate(() => document.documentElement.lang), "es");
+    assert.equal(controlOf(await shownWindows(french.page), "Form2", "Command1").text,
+      "Iniciar Movimiento");
+    await french.close();
+  });
 
   // The readouts write numbers as the browser's language does, as the desktop follows the
   // regional settings.
