@@ -4,9 +4,11 @@ over the sources into a copy of each, must find every text already there and non
 every text must be translated, none left unfinished, obsolete or vanished, each keeping the
 source's %1, %2... The catalogues of Qt's own texts (languages/qt_LANG.ts) must be complete and
 hold the same texts.
-With --update, lupdate writes the program's catalogues themselves instead: what a translator
-runs after the sources have changed, before translating the entries it marks unfinished.
-Usage: check_catalogues.py [--update] SOURCE_DIR LUPDATE"""
+With --update, lupdate writes the program's catalogues themselves instead, and makes one for each
+new language named: what a translator runs after the sources have changed, before translating
+the entries it marks unfinished.
+Usage: check_catalogues.py SOURCE_DIR LUPDATE
+       check_catalogues.py --update SOURCE_DIR LUPDATE [NEW_LANGUAGE...]"""
 
 import pathlib
 import re
@@ -76,14 +78,15 @@ def main(arguments):
     update = arguments[:1] == ["--update"]
     if update:
         arguments = arguments[1:]
-    if len(arguments) != 2:
+    if len(arguments) < 2 or (len(arguments) > 2 and not update):
         print(__doc__, file=sys.stderr)
         return 2
     source, lupdate = pathlib.Path(arguments[0]), arguments[1]
     folder = source / "languages"
     problems = []
+    new = [folder / f"rotelia_{language}.ts" for language in arguments[2:]]
     with tempfile.TemporaryDirectory() as scratch:
-        for ts_file in sorted(folder.glob("rotelia_*.ts")):
+        for ts_file in sorted(set(folder.glob("rotelia_*.ts")) | set(new)):
             language = ts_file.stem.removeprefix("rotelia_")
             if update:
                 run_lupdate(lupdate, source, language, ts_file)
