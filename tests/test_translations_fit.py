@@ -2,8 +2,9 @@
 """The build's check of the languages' texts stops on a translation too long for its box: a
 Catalan catalogue whose final time's caption is reworded too long makes it fail, naming the
 language, the window, the control, the text and what of it fits; the catalogue as it is passes.
-Usage: test_translations_fit.py CHECK_TOOL LRELEASE CATALOGUE QT_CATALOGUE"""
+Usage: test_translations_fit.py LRELEASE CATALOGUE QT_CATALOGUE CHECK_TOOL_COMMAND..."""
 
+import os
 import pathlib
 import shutil
 import subprocess
@@ -14,12 +15,12 @@ LONG = "Temps Final de la Simulació del Moviment"
 
 
 def check(tool, folder):
-    return subprocess.run([tool, str(folder), "ca"], capture_output=True, text=True, timeout=60,
-                          env={"QT_QPA_PLATFORM": "offscreen", "LC_ALL": "C.UTF-8",
-                               "ASAN_OPTIONS": "detect_leaks=0"})
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")
+    return subprocess.run([*tool, str(folder), "ca"], capture_output=True, text=True,
+                          timeout=120, env=env)
 
 
-def main(tool, lrelease, catalogue, qt_catalogue):
+def main(lrelease, catalogue, qt_catalogue, *tool):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         folder = pathlib.Path(scratch)
@@ -51,4 +52,4 @@ def main(tool, lrelease, catalogue, qt_catalogue):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:5]))
+    sys.exit(main(*sys.argv[1:]))

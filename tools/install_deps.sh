@@ -40,7 +40,7 @@ case "${1:-run}" in
       binutils-mingw-w64-x86-64 ninja-build dpkg-dev qt6-base-dev-tools fonts-dejavu-core wine
       wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip locales python3
       clang-format chromium poppler-utils)
-    locales=(es_ES.UTF-8) ;;
+    locales=(es_ES.UTF-8 ca_ES.UTF-8) ;;
   # The build for the browser (tools/web.sh): Debian's emscripten (with binaryen's optimiser)
   # and the build machine's own Qt tools, brotli and zip for the page's files; Node runs the
   # model's tests, and npm brings the browser driver for Chromium, which runs the page's.
