@@ -17,15 +17,22 @@ manager=$PWD/tools/with_window_manager.sh
 export ROTELIA_SOUND_SERVER=$PWD/tests/with_sound_server.sh
 cd build/bench/bench
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$manager" sh -c '
-  ./bench_startup "$1" && ./bench_ticks && ./bench_idle && ./bench_data_window &&
+  # In Spanish, with Qt'"'"'s catalogue alone, and in Catalan, with the program'"'"'s too.
+  LANGUAGE=es ./bench_startup "$1" && LANGUAGE=ca ./bench_startup "$1" && ./bench_ticks &&
+    ./bench_idle && ./bench_data_window &&
     "$ROTELIA_SOUND_SERVER" ./bench_sound
   status=$?
   # Instructions executed from process start to the first paint: the same count on every run,
   # whatever else the machine is doing, so the ratios can be compared across changes.
   echo "instructions to first paint (callgrind):"
   out=$(mktemp -d)
-  for probe in startup_probe_program startup_twin startup_probe_bare; do
-    valgrind --tool=callgrind --callgrind-out-file="$out/$probe" "./$probe" >/dev/null 2>&1
+  for probe in startup_probe_program startup_probe_program_ca startup_twin startup_probe_bare; do
+    case $probe in
+      *_ca) language=ca binary=${probe%_ca} ;;
+      *) language=es binary=$probe ;;
+    esac
+    LANGUAGE=$language valgrind --tool=callgrind --callgrind-out-file="$out/$probe" "./$binary" \
+      >/dev/null 2>&1
     grep -m1 "^summary:" "$out/$probe" | sed "s/summary: //; s/\$/ $probe/"
   done | awk "{count[\$2] = \$1; order[NR] = \$2}
     END { for (i = 1; i <= NR; i++) printf \"  %-22s %6.1f M, %.3f x the twin, %.3f x the bare window\\n\",

@@ -27,6 +27,6 @@ build_and_test g++ build/release -DCMAKE_BUILD_TYPE=Release
 # A school's own build, and a build whose sources change after it, are configured and built
 # afresh by two tests; the Release build runs them.
 build_and_test g++ build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTELIA_SANITIZE=ON \
-  -DROTELIA_BRANDING_TEST=OFF -DROTELIA_STALE_BUILD_TEST=OFF
+  -DROTELIA_BRANDING_TEST=OFF -DROTELIA_STALE_BUILD_TEST=OFF -DROTELIA_LANGUAGE_LESSONS=OFF
 build_and_test clang++ build/clang -DCMAKE_BUILD_TYPE=Release -DROTELIA_BRANDING_TEST=OFF \
-  -DROTELIA_STALE_BUILD_TEST=OFF
+  -DROTELIA_STALE_BUILD_TEST=OFF -DROTELIA_LANGUAGE_LESSONS=OFF
