@@ -3,7 +3,6 @@
 #include "languages/language_choice.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 
