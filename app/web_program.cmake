@@ -1,8 +1,9 @@
-# The program for a browser page (tools/web.sh): its own main, the face it carries, the hook
-# through which the page's tests read the windows, and the page around it (web/).
+# The program for a browser page (tools/web.sh): its own main, the face it carries, the
+# browser's languages, the hook through which the page's tests read the windows, and the page
+# around it (web/).
 qt_add_executable(rotelia main_web.cpp carried_font.cpp windows_keep_their_size.cpp
-  browser_page.cpp controls_for_page.cpp key_times.cpp)
-target_link_libraries(rotelia PRIVATE app controls)
+  browser_page.cpp browser_languages.cpp controls_for_page.cpp key_times.cpp)
+target_link_libraries(rotelia PRIVATE app controls languages)
 find_file(ROTELIA_CARRIED_FONT LiberationSans-BoldItalic.ttf
   PATHS /usr/share/fonts/truetype/liberation2 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set_source_files_properties(${ROTELIA_CARRIED_FONT} PROPERTIES

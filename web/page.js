@@ -2,11 +2,16 @@
 // the loading has come, that the browser cannot run it, or that it has ended.
 "use strict";
 
+function browserLanguages() {
+  return navigator.languages && navigator.languages.length ? navigator.languages
+    : [navigator.language || ""];
+}
+
 // The first of the browser's languages the program has, as the program itself chooses it
 // (languages/language_choice.cpp); "es", Spanish, for any other. Portuguese outside Brazil is
 // written as in Portugal.
 function pageLanguage() {
-  for (const tag of navigator.languages || [navigator.language || ""]) {
+  for (const tag of browserLanguages()) {
     const [language, region] = tag.toLowerCase().split("-");
     if (["es", "ca", "eu", "gl", "en"].includes(language))
       return language;

@@ -383,6 +383,22 @@ describe("the page", () => {
     await french.close();
   });
 
+  // A browser whose first language the program lacks and whose second it has: the page and the
+  // windows both speak the second.
+  test("speaks the first of the browser's languages it has", async () => {
+    const context = await browser.newContext({ locale: "fr-FR",
+      viewport: { width: 1280, height: 900 } });
+    await context.addInitScript(() => {
+      Object.defineProperty(navigator, "languages", { get: () => ["fr-FR", "ca"] });
+    });
+    const page = await context.newPage();
+    await page.goto(address);
+    const windows = await windowShown(page, "Form2", 30);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "ca");
+    assert.equal(controlOf(windows, "Form2", "Command1").text, "Iniciar Moviment");
+    await context.close();
+  });
+
   // The readouts write numbers as the browser's language does, as the desktop follows the
   // regional settings.
   for (const [locale, velocity] of [["es-ES", "2,5"], ["es-MX", "2.5"], ["en-US", "2.5"]]) {
