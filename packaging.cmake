@@ -70,6 +70,8 @@ endfunction()
 if(UNIX)
   set(ROTELIA_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${ROTELIA_PACKAGE_DOCDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME})
 
   set(staged ${PROJECT_BINARY_DIR}/packaging)
   rotelia_changelog_date(${ROTELIA_RELEASE_DATE} ROTELIA_CHANGELOG_DATE)

@@ -10,7 +10,8 @@
 
 namespace {
 
-QString tr(const char *text)
+/// a text marked with QT_TRANSLATE_NOOP("LessonProblem", ...), in the student's language
+QString translated(const char *text)
 {
     return QCoreApplication::translate("LessonProblem", text);
 }
@@ -60,8 +61,9 @@ QString sliderRange(const lesson::Problem &problem)
 {
     const SliderNames &names = namesOf(problem.key);
     //: A slider's key in a lesson, its caption, what its position counts and its range
-    return tr("%1 es la barra %2, %3, con un número entero de %4 a %5.")
-        .arg(fromUtf8(problem.key), tr(names.caption), tr(names.counted))
+    return QCoreApplication::translate(
+        "LessonProblem", "%1 es la barra %2, %3, con un número entero de %4 a %5.")
+        .arg(fromUtf8(problem.key), translated(names.caption), translated(names.counted))
         .arg(problem.minimum)
         .arg(problem.maximum);
 }
@@ -73,44 +75,66 @@ QString why(const lesson::Problem &problem)
     using lesson::Fault;
     switch (problem.fault) {
     case Fault::TooLarge:
-        return tr("Tiene más de %1 bytes, y una lección cabe en mucho menos.")
+        return QCoreApplication::translate(
+            "LessonProblem", "Tiene más de %1 bytes, y una lección cabe en mucho menos.")
             .arg(lesson::largestText);
     case Fault::NotText:
-        return tr("No es texto, o tiene caracteres de control.");
+        return QCoreApplication::translate(
+            "LessonProblem", "No es texto, o tiene caracteres de control.");
     case Fault::Empty:
-        return tr("Está vacía.");
+        return QCoreApplication::translate("LessonProblem", "Está vacía.");
     case Fault::NotALesson:
-        return tr("No es una lección de Rotelia. Le falta la clave rotelia, con la versión.");
+        return QCoreApplication::translate("LessonProblem",
+            "No es una lección de Rotelia. Le falta la clave rotelia, con la versión.");
     case Fault::NotAPair:
         //: A part of a lesson's text, such as "d1" where "d1=30" was meant
-        return tr("La parte %1 no tiene un signo igual entre la clave y el valor.").arg(key);
+        return QCoreApplication::translate(
+            "LessonProblem", "La parte %1 no tiene un signo igual entre la clave y el valor.")
+            .arg(key);
     case Fault::NewerVersion:
-        return tr("Es una lección de la versión %1, más nueva que la %2, que este programa lee.")
+        return QCoreApplication::translate("LessonProblem",
+            "Es una lección de la versión %1, más nueva que la %2, que este programa lee.")
             .arg(value)
             .arg(lesson::formVersion);
     case Fault::UnknownVersion:
-        return tr("Su versión, %1, no es un número de versión.").arg(value);
+        return QCoreApplication::translate(
+            "LessonProblem", "Su versión, %1, no es un número de versión.")
+            .arg(value);
     case Fault::UnknownKey:
-        return tr("Tiene una clave que no es de una lección, %1.").arg(key);
+        return QCoreApplication::translate(
+            "LessonProblem", "Tiene una clave que no es de una lección, %1.")
+            .arg(key);
     case Fault::RepeatedKey:
-        return tr("La clave %1 aparece dos veces.").arg(key);
+        return QCoreApplication::translate("LessonProblem", "La clave %1 aparece dos veces.")
+            .arg(key);
     case Fault::MissingKey:
-        return tr("Le falta la clave %1, la de la barra %2.")
-            .arg(key, tr(namesOf(problem.key).caption));
+        return QCoreApplication::translate(
+            "LessonProblem", "Le falta la clave %1, la de la barra %2.")
+            .arg(key, translated(namesOf(problem.key).caption));
     case Fault::NotWhole:
-        return tr("El valor de %1 no es un número entero.").arg(key) + QLatin1Char(' ')
-            + sliderRange(problem);
+        return QCoreApplication::translate(
+                   "LessonProblem", "El valor de %1 no es un número entero.")
+                   .arg(key)
+            + QLatin1Char(' ') + sliderRange(problem);
     case Fault::OutOfRange:
-        return tr("El valor de %1 es %2, fuera de su rango.").arg(key, value) + QLatin1Char(' ')
-            + sliderRange(problem);
+        return QCoreApplication::translate(
+                   "LessonProblem", "El valor de %1 es %2, fuera de su rango.")
+                   .arg(key, value)
+            + QLatin1Char(' ') + sliderRange(problem);
     case Fault::BadEscape:
-        return tr("En el texto de %1 hay un signo de porcentaje sin dos cifras hexadecimales "
-                  "detrás.")
+        return QCoreApplication::translate("LessonProblem",
+            "En el texto de %1 hay un signo de porcentaje sin dos cifras hexadecimales "
+            "detrás.")
             .arg(key);
     case Fault::TextNotText:
-        return tr("El texto de %1 tiene caracteres que no son texto.").arg(key);
+        return QCoreApplication::translate(
+            "LessonProblem", "El texto de %1 tiene caracteres que no son texto.")
+            .arg(key);
     case Fault::TextTooLong:
-        return tr("El texto de %1 tiene más de %2 caracteres.").arg(key).arg(problem.maximum);
+        return QCoreApplication::translate(
+            "LessonProblem", "El texto de %1 tiene más de %2 caracteres.")
+            .arg(key)
+            .arg(problem.maximum);
     }
     return {};
 }
@@ -121,7 +145,8 @@ QString lessonProblemHeadline(const QString &whence)
 {
     //: A lesson that could not be opened, and where it came from: "del archivo
     //: leccion.rotelia", "del enlace"
-    return tr("No se pudo abrir la lección %1.").arg(whence);
+    return QCoreApplication::translate("LessonProblem", "No se pudo abrir la lección %1.")
+        .arg(whence);
 }
 
 QString lessonProblemReason(const lesson::Problem &problem)
@@ -132,5 +157,5 @@ QString lessonProblemReason(const lesson::Problem &problem)
 QString lessonProblemReason(const QString &why)
 {
     //: What was wrong with a lesson that could not be opened, and what the window does instead
-    return tr("%1 Las barras quedan en 0.").arg(why);
+    return QCoreApplication::translate("LessonProblem", "%1 Las barras quedan en 0.").arg(why);
 }

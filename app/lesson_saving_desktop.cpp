@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LessonSaving", text);
-}
-
 // Qt's file dialog as saving a lesson needs it. The extension is added to a bare name before
 // the dialog asks whether to replace a file of that name, and spaces typed around a name, a
 // slip and never meant, are left out before that too.
@@ -23,13 +18,15 @@ class LessonFileDialog final : public QFileDialog
 {
 public:
     LessonFileDialog()
-        : QFileDialog(nullptr, tr("Guardar lección"),
+        //: The title of the file dialog that saves a lesson, and of its messages
+        : QFileDialog(nullptr, QCoreApplication::translate("LessonSaving", "Guardar lección"),
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
     {
         setAcceptMode(QFileDialog::AcceptSave);
         setDefaultSuffix(QStringLiteral("rotelia"));
         //: The file dialog's filter: what kind of file a lesson is, and its pattern
-        setNameFilter(tr("Lecciones de Rotelia (*.rotelia)"));
+        setNameFilter(
+            QCoreApplication::translate("LessonSaving", "Lecciones de Rotelia (*.rotelia)"));
     }
 
     void accept() override
@@ -55,7 +52,8 @@ void offerLessonFile(QWidget *parent, const QByteArray &contents)
 {
     QFileDialog &dialog = lessonDialog();
     dialog.setParent(parent, dialog.windowFlags());
-    dialog.selectFile(QStringLiteral("leccion.rotelia"));
+    //: The file name offered for a lesson
+    dialog.selectFile(QCoreApplication::translate("LessonSaving", "leccion.rotelia"));
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     const QString path = chosen ? dialog.selectedFiles().constFirst() : QString();
     // Not a child of the window either, which would destroy it with itself.
@@ -65,9 +63,11 @@ void offerLessonFile(QWidget *parent, const QByteArray &contents)
     const QString problem = run_data::saveWhole(path, contents);
     if (problem.isEmpty())
         return;
-    //: A lesson could not be saved: the file's name, then the reason
-    QMessageBox box(QMessageBox::Warning, tr("Guardar lección"),
-        tr("No se guardó la lección en %1. %2").arg(QFileInfo(path).fileName(), problem),
+    QMessageBox box(QMessageBox::Warning,
+        QCoreApplication::translate("LessonSaving", "Guardar lección"),
+        //: A lesson could not be saved: the file's name, then the reason
+        QCoreApplication::translate("LessonSaving", "No se guardó la lección en %1. %2")
+            .arg(QFileInfo(path).fileName(), problem),
         QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

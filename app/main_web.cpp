@@ -1,13 +1,17 @@
 // The program in a browser page: the same windows and flow as on the desktop, started by the
 // page's loader. What the browser lacks or does differently is made up for before the first
-// window is shown: the windows' face, the windows' own size, the keys' times, and a page told
-// when the program has ended. A lesson comes in the page's address, after the "#".
+// window is shown: the windows' face, the windows' own size, the keys' times, the browser's
+// languages, and a page told when the program has ended. A lesson comes in the page's address,
+// after the "#".
 #include "app/application_flow.h"
 #include "app/application_identity.h"
 #include "app/lesson_opening.h"
+#include "browser_languages.h"
 #include "browser_page.h"
 #include "carried_font.h"
 #include "key_times.h"
+#include "languages/catalogues.h"
+#include "languages/language_choice.h"
 #include "windows_keep_their_size.h"
 
 #include <QApplication>
@@ -21,6 +25,8 @@ int main(int argc, char *argv[])
     static WindowsKeepTheirSize keepSize;
     app.installEventFilter(&keepSize);
     describeApplication();
+    // The first of all the browser's languages that the program has, as the page chooses.
+    languages::installCatalogues(languages::chosenLanguage(browserLanguages()));
 
     static ApplicationFlow flow;
     // After the flow's own filters, so that it is asked first.

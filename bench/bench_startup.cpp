@@ -201,8 +201,11 @@ int main(int argc, char *argv[])
     }
 
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    std::printf("start-up to first paint, %d alternating rounds (platform %s), median (range):\n",
-        runs, platform.isEmpty() ? "default" : platform.constData());
+    const QByteArray language = qgetenv("LANGUAGE");
+    std::printf("start-up to first paint, %d alternating rounds (platform %s, LANGUAGE %s), "
+                "median (range):\n",
+        runs, platform.isEmpty() ? "default" : platform.constData(),
+        language.isEmpty() ? "unset" : language.constData());
     if (!listed)
         std::printf("  (no window manager lists windows here: start-up to first paint only)\n");
     for (Probe &p : probes)

@@ -14,7 +14,8 @@ const { launchChromium, shownWindows, controlOf, waitFor, windowShown, pressKeys
 
 const dist = path.resolve(process.argv[2] || "build/web/dist");
 const rounds = Number(process.argv[3] || 7);
-const loaded = ["index.html", "page.css", "page.js", "qtloader.js", "rotelia.js", "rotelia.wasm"];
+const loaded = ["index.html", "page.css", "page_texts.js", "page_catalogues.js", "page.js",
+  "qtloader.js", "rotelia.js", "rotelia.wasm"];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);

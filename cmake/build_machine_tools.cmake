@@ -1,5 +1,6 @@
-# The build runs two programs of its own: the logo's preparation (assets/) and the check that a
-# school's texts fit the title window (title_window/). A build for the desktop builds and runs
+# The build runs programs of its own: the logo's preparation (assets/), the check that a
+# school's texts fit the title window (title_window/) and the check that every language's texts
+# fit both windows (app/). A build for the desktop builds and runs
 # them itself, through the emulator of a cross build (Wine). A build for the browser cannot:
 # compiled to WebAssembly and started under Node they end at once with status 0, having checked
 # nothing. There the same programs are built natively from the same checkout, with the same
@@ -28,10 +29,11 @@ set(ROTELIA_LOGO [=[@ROTELIA_LOGO_FILE@]=] CACHE FILEPATH "" FORCE)
     CMAKE_ARGS -C ${school} -DROTELIA_SCHOOL_DIGEST=${school_digest} -DCMAKE_BUILD_TYPE=Release
       -DROTELIA_BUILD_TESTS=OFF
     BUILD_COMMAND ${CMAKE_COMMAND} --build ${ROTELIA_BUILD_MACHINE_DIR}
-      --target rotelia_prepare_logo rotelia_check_branding
+      --target rotelia_prepare_logo rotelia_check_branding rotelia_check_translations
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${ROTELIA_BUILD_MACHINE_DIR}/assets/rotelia_prepare_logo
       ${ROTELIA_BUILD_MACHINE_DIR}/title_window/rotelia_check_branding
+      ${ROTELIA_BUILD_MACHINE_DIR}/app/rotelia_check_translations
     INSTALL_COMMAND ""
     USES_TERMINAL_BUILD ON)
 endif()

@@ -6,6 +6,30 @@
 
 #include <QLocale>
 
+namespace {
+
+// On the screen the unit goes on a line of its own, so the columns stay narrow.
+QString shownHeader(run_data::Column column)
+{
+    switch (column) {
+    case run_data::Column::Time:
+        //: a column's header in the data window's table; each line break starts a line
+        return DataTableModel::tr("Tiempo");
+    case run_data::Column::Angle1:
+        return DataTableModel::tr("Ángulo 1\n(°)");
+    case run_data::Column::Velocity1:
+        //: u.t. is the time unit (unidad de tiempo), as the teachers' guide writes it
+        return DataTableModel::tr("Velocidad\nangular 1\n(°/u.t.)");
+    case run_data::Column::Angle2:
+        return DataTableModel::tr("Ángulo 2\n(°)");
+    case run_data::Column::Velocity2:
+        return DataTableModel::tr("Velocidad\nangular 2\n(°/u.t.)");
+    }
+    return {};
+}
+
+} // namespace
+
 DataTableModel::DataTableModel(const run_data::RunRecord &record, QObject *parent)
     : QAbstractTableModel(parent), m_record(record), m_rows(int(record.rows().size()))
 {
@@ -60,15 +84,12 @@ QVariant DataTableModel::headerData(int section, Qt::Orientation orientation, in
             return run_data::shownValue(sample, run_data::Column::Time, QLocale());
         return {};
     }
+    const run_data::Column column = run_data::columns[section];
     if (role == Qt::AccessibleTextRole)
-        return spoken::columnHeader(run_data::columns[section]);
-    const QString header = run_data::columnHeader(run_data::columns[section]);
-    // On the screen the unit goes on a line of its own, so the columns stay narrow.
+        return spoken::columnHeader(column);
     if (role == Qt::DisplayRole)
-        return QString(header)
-            .replace(QStringLiteral(" angular"), QStringLiteral("\nangular"))
-            .replace(QStringLiteral(" ("), QStringLiteral("\n("));
+        return shownHeader(column);
     if (role == Qt::ToolTipRole)
-        return header;
+        return run_data::columnHeader(column);
     return {};
 }

@@ -3,8 +3,8 @@
 #include "file_saving.h"
 
 #include "data_table_model.h"
-#include "steady_label.h"
 #include "spoken_forms.h"
+#include "steady_label.h"
 
 #include "assets/pictures.h"
 #include "controls/scroll_bar.h"
@@ -54,18 +54,31 @@ QString spokenTime(const run_data::Sample &sample)
     return display::generalForm(std::round(sample.time * 10) / 10);
 }
 
-const QString waiting = QString::fromUtf8(
-    "Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y "
-    "los gráficos seguirán la corrida.");
-const QString running = QString::fromUtf8("La corrida está en marcha.");
-const QString finished = QString::fromUtf8(
-    "La última corrida. Mueva el cursor de tiempo para leer los valores en cada momento.");
+QString waiting()
+{
+    //: «Iniciar Movimiento» is the simulation window's button, as that window names it
+    return DataWindow::tr("Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de "
+                          "simulación: la tabla y los gráficos seguirán la corrida.");
+}
+
+QString running()
+{
+    return DataWindow::tr("La corrida está en marcha.");
+}
+
+QString finished()
+{
+    return DataWindow::tr(
+        "La última corrida. Mueva el cursor de tiempo para leer los valores en cada momento.");
+}
 
 } // namespace
 
 DataWindow::DataWindow(const run_data::RunRecord &record)
-    : TopLevelWindow(QStringLiteral("Datos de la corrida"),
-        QString::fromUtf8("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"),
+    //: the window's title
+    : TopLevelWindow(tr("Datos de la corrida"),
+        //: what a screen reader says the window is
+        tr("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"),
         assets::programIcon()),
       m_record(record)
 {
@@ -96,9 +109,9 @@ void DataWindow::createContents()
 {
     // The labels whose texts change with the run keep the room of their tallest, so that the
     // table and the graphs stay where they are when a run ends.
-    m_status = new SteadyLabel(waiting, this);
+    m_status = new SteadyLabel(waiting(), this);
     m_status->setObjectName(QStringLiteral("Status"));
-    m_status->keepRoomFor({waiting, running, finished});
+    m_status->keepRoomFor({waiting(), running(), finished()});
     m_status->setAccessibleName(spoken::waitingForARun());
     m_accelerations = new QLabel(this);
     m_accelerations->setObjectName(QStringLiteral("Accelerations"));
@@ -108,7 +121,7 @@ void DataWindow::createContents()
     m_model = new DataTableModel(m_record, this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("DataTable"));
-    m_table->setAccessibleName(QStringLiteral("Tabla de la corrida"));
+    m_table->setAccessibleName(tr("Tabla de la corrida"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -122,14 +135,17 @@ void DataWindow::createContents()
 
     m_angles = new plot::Graph(this);
     m_angles->setObjectName(QStringLiteral("AngleGraph"));
-    m_angles->setAccessibleName(QString::fromUtf8("Gráfico del ángulo"));
-    m_angles->setAxisLabels(QStringLiteral("Tiempo"), QString::fromUtf8("Ángulo (°)"));
+    m_angles->setAccessibleName(tr("Gráfico del ángulo"));
+    //: the graphs' horizontal axis
+    m_angles->setAxisLabels(tr("Tiempo"), tr("Ángulo (°)"));
     m_velocities = new plot::Graph(this);
     m_velocities->setObjectName(QStringLiteral("VelocityGraph"));
-    m_velocities->setAccessibleName(QString::fromUtf8("Gráfico de la velocidad angular"));
-    m_velocities->setAxisLabels(QStringLiteral("Tiempo"), tr("Velocidad angular (°/u.t.)"));
+    m_velocities->setAccessibleName(tr("Gráfico de la velocidad angular"));
+    m_velocities->setAxisLabels(tr("Tiempo"),
+        //: u.t. is the time unit (unidad de tiempo), as the teachers' guide writes it
+        tr("Velocidad angular (°/u.t.)"));
     for (plot::Graph *graph : {m_angles, m_velocities}) {
-        graph->setCurveNames(QStringLiteral("Cuerpo 1"), QStringLiteral("Cuerpo 2"));
+        graph->setCurveNames(tr("Cuerpo 1"), tr("Cuerpo 2"));
         graph->setFocusPolicy(Qt::StrongFocus);
     }
     m_graphs = new QWidget(this);
@@ -138,11 +154,12 @@ void DataWindow::createContents()
     graphs->addWidget(m_angles);
     graphs->addWidget(m_velocities);
 
-    auto *cursorLabel = new QLabel(QStringLiteral("Cursor de tiempo:"), this);
+    auto *cursorLabel = new QLabel(tr("Cursor de tiempo:"), this);
     cursorLabel->setAccessibleName(tr("Cursor de tiempo"));
     m_cursor = new controls::ScrollBar({0, 0, 1, run_data::RunRecord::ticksPerRow, 1}, this);
     m_cursor->setObjectName(QStringLiteral("TimeCursor"));
-    m_cursor->setAccessibleName(QStringLiteral("Cursor de tiempo"));
+    //: the slider's name for a screen reader, without the colon
+    m_cursor->setAccessibleName(tr("Cursor de tiempo"));
     m_cursor->setEnabled(false);
     cursorLabel->setBuddy(m_cursor);
     m_cursorValue = new SteadyLabel(QString(), this);
@@ -151,12 +168,12 @@ void DataWindow::createContents()
     // A thumb dragged shows where it is as it goes, though the bar reports only on release.
     connect(m_cursor, &QScrollBar::sliderMoved, this, &DataWindow::cursorMoved);
 
-    m_saveData = new QPushButton(QStringLiteral("Guardar datos..."), this);
+    m_saveData = new QPushButton(tr("Guardar datos..."), this);
     m_saveData->setObjectName(QStringLiteral("SaveData"));
     m_saveData->setAccessibleName(tr("Guardar datos"));
     m_saveData->setEnabled(false);
     connect(m_saveData, &QPushButton::clicked, this, &DataWindow::saveData);
-    m_saveGraphs = new QPushButton(QString::fromUtf8("Guardar gráficos..."), this);
+    m_saveGraphs = new QPushButton(tr("Guardar gráficos..."), this);
     m_saveGraphs->setObjectName(QStringLiteral("SaveGraphs"));
     m_saveGraphs->setAccessibleName(tr("Guardar gráficos"));
     m_saveGraphs->setEnabled(false);
@@ -248,9 +265,10 @@ QSize DataWindow::layOutAtZoom()
 
 void DataWindow::runCleared()
 {
-    m_status->setText(running);
+    m_status->setText(running());
     m_accelerations->setText(
-        //: u.t. is the time unit, as the teachers' guide writes it
+        //: %1 and %2: each body's angular acceleration, as numbers; u.t. is the time unit
+        //: (unidad de tiempo), as the teachers' guide writes it
         tr("Aceleración angular 1: %1 °/u.t.²; aceleración angular 2: %2 °/u.t.².")
             .arg(display::generalForm(m_record.acceleration(Body::One)),
                 display::generalForm(m_record.acceleration(Body::Two))));
@@ -284,7 +302,7 @@ void DataWindow::sampleAdded(int sample)
 void DataWindow::runFinished()
 {
     const int rows = int(m_record.rows().size());
-    m_status->setText(rows > 0 ? finished : waiting);
+    m_status->setText(rows > 0 ? finished() : waiting());
     m_status->setAccessibleName(rows > 0 ? spoken::runIsOver() : spoken::waitingForARun());
     tellOnArrival();
     if (rows == 0)
@@ -339,6 +357,8 @@ QString DataWindow::cursorText(int row) const
 
 QString DataWindow::cursorTextOf(const run_data::Sample &s)
 {
+    //: %1: the time; %2 and %4: each body's angle; %3 and %5: each body's angular velocity;
+    //: u.t. is the time unit (unidad de tiempo)
     return tr("t = %1: ángulo 1 = %2°, velocidad angular 1 = %3 °/u.t.; ángulo 2 = %4°, velocidad "
               "angular 2 = %5 °/u.t.")
         .arg(spokenTime(s), shown(s, Column::Angle1), shown(s, Column::Velocity1),
@@ -426,10 +446,11 @@ void DataWindow::saveData()
     if (m_record.rows().isEmpty())
         return;
     offerFile(this,
-        {QStringLiteral("Guardar datos"), QStringLiteral("corrida.csv"),
-            QStandardPaths::DocumentsLocation,
-            QStringLiteral("Valores separados por comas (*.csv)"), &run_data::withCsvExtension,
-            QString::fromUtf8("No se guardaron los datos en «%1». %2")},
+        //: the file dialog's title; then the file name it offers
+        {tr("Guardar datos"), tr("corrida.csv"), QStandardPaths::DocumentsLocation,
+            tr("Valores separados por comas (*.csv)"), &run_data::withCsvExtension,
+            //: %1: the file's path; %2: why it could not be saved, a sentence
+            tr("No se guardaron los datos en «%1». %2")},
         run_data::csv(m_record, QLocale()), m_lastFolder);
 }
 
@@ -455,8 +476,10 @@ void DataWindow::saveGraphs()
     const auto withPngExtension
         = [](const QString &path) { return run_data::completedName(path, QStringLiteral("png")); };
     offerFile(this,
-        {QString::fromUtf8("Guardar gráficos"), QString::fromUtf8("gráficos.png"),
-            QStandardPaths::PicturesLocation, QStringLiteral("Imagen PNG (*.png)"),
-            withPngExtension, QString::fromUtf8("No se guardaron los gráficos en «%1». %2")},
+        //: the file dialog's title; then the file name it offers
+        {tr("Guardar gráficos"), tr("gráficos.png"), QStandardPaths::PicturesLocation,
+            tr("Imagen PNG (*.png)"), withPngExtension,
+            //: %1: the file's path; %2: why it could not be saved, a sentence
+            tr("No se guardaron los gráficos en «%1». %2")},
         png, m_lastFolder);
 }

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("FileSaving", text);
-}
-
 // Qt's own dialog says nothing of a name longer than the disk takes: it stays open as though
 // the student had not pressed Save. This one lets the name through, so that the student is told
 // why it cannot be written. It declares no class of its own to Qt's meta-objects, so that a
@@ -55,13 +50,15 @@ QString chosenInTheDialog(QWidget *parent, const FileOffer &offer, const QString
 bool replacingAgreed(QWidget *parent, const FileOffer &offer, const QString &path)
 {
     QMessageBox question(QMessageBox::Question, offer.title,
-        translated("Ya existe un archivo llamado «%1» en «%2». ¿Quiere reemplazarlo?")
+        QCoreApplication::translate(
+            "FileSaving", "Ya existe un archivo llamado «%1» en «%2». ¿Quiere reemplazarlo?")
             .arg(QFileInfo(path).fileName(),
                 QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
         QMessageBox::NoButton, parent);
-    QPushButton *replace
-        = question.addButton(translated("Reemplazar"), QMessageBox::DestructiveRole);
-    QPushButton *keep = question.addButton(translated("No reemplazar"), QMessageBox::RejectRole);
+    QPushButton *replace = question.addButton(
+        QCoreApplication::translate("FileSaving", "Reemplazar"), QMessageBox::DestructiveRole);
+    QPushButton *keep = question.addButton(
+        QCoreApplication::translate("FileSaving", "No reemplazar"), QMessageBox::RejectRole);
     question.setDefaultButton(keep);
     question.setEscapeButton(keep);
     question.exec();
@@ -98,7 +95,8 @@ void offerFile(
             lastFolder = QFileInfo(path).absolutePath();
         if (run_data::nameTooLong(path)) {
             tellFailure(parent, offer, path,
-                translated("El nombre del archivo es demasiado largo: escriba uno más corto."));
+                QCoreApplication::translate("FileSaving",
+                    "El nombre del archivo es demasiado largo: escriba uno más corto."));
             continue;
         }
         if (QFileInfo(path).isFile() && !replacingAgreed(parent, offer, path))

@@ -10,10 +10,10 @@ namespace run_data {
 
 namespace {
 
-/// a reason, marked with QT_TRANSLATE_NOOP("SavedFile", ...), in the student's language
+/// a reason, marked with QT_TRANSLATE_NOOP("run_data", ...), in the student's language
 QString reason(const char *text)
 {
-    return QCoreApplication::translate("SavedFile", text);
+    return QCoreApplication::translate("run_data", text);
 }
 
 } // namespace
@@ -53,40 +53,41 @@ QString saveWhole(const QString &path, const QByteArray &contents)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
+    //: why a file could not be saved, a sentence of its own
     if (!folder.isDir())
-        return reason(QT_TRANSLATE_NOOP("SavedFile", "La carpeta no existe."));
+        return reason(QT_TRANSLATE_NOOP("run_data", "La carpeta no existe."));
     if (nameTooLong(path))
         return reason(QT_TRANSLATE_NOOP(
-            "SavedFile", "El nombre del archivo es demasiado largo: escriba uno más corto."));
+            "run_data", "El nombre del archivo es demasiado largo: escriba uno más corto."));
     if (target.isDir())
-        return reason(QT_TRANSLATE_NOOP("SavedFile", "Ya hay una carpeta con ese nombre."));
+        return reason(QT_TRANSLATE_NOOP("run_data", "Ya hay una carpeta con ese nombre."));
     if (target.exists() && !target.isWritable()) {
         if (!target.permissions().testFlag(QFileDevice::WriteOwner))
             return reason(QT_TRANSLATE_NOOP(
-                "SavedFile", "El archivo es de solo lectura: no se puede reemplazar."));
+                "run_data", "El archivo es de solo lectura: no se puede reemplazar."));
         return reason(
-            QT_TRANSLATE_NOOP("SavedFile", "No tiene permiso para reemplazar ese archivo."));
+            QT_TRANSLATE_NOOP("run_data", "No tiene permiso para reemplazar ese archivo."));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (!folder.isWritable() || file.error() == QFileDevice::PermissionsError)
             return reason(
-                QT_TRANSLATE_NOOP("SavedFile", "No tiene permiso para escribir en esa carpeta."));
-        return reason(QT_TRANSLATE_NOOP("SavedFile", "No se pudo crear el archivo."));
+                QT_TRANSLATE_NOOP("run_data", "No tiene permiso para escribir en esa carpeta."));
+        return reason(QT_TRANSLATE_NOOP("run_data", "No se pudo crear el archivo."));
     }
     if (file.write(contents) != contents.size()) {
         file.cancelWriting();
         return reason(QT_TRANSLATE_NOOP(
-            "SavedFile", "No se pudo escribir el archivo entero: quizá el disco está lleno."));
+            "run_data", "No se pudo escribir el archivo entero: quizá el disco está lleno."));
     }
     if (!file.commit()) {
         if (file.error() == QFileDevice::WriteError || file.error() == QFileDevice::ResizeError)
             return reason(QT_TRANSLATE_NOOP(
-                "SavedFile", "No se pudo escribir el archivo entero: quizá el disco está lleno."));
+                "run_data", "No se pudo escribir el archivo entero: quizá el disco está lleno."));
         if (target.exists() && !QFileInfo(path).isWritable())
             return reason(
-                QT_TRANSLATE_NOOP("SavedFile", "No tiene permiso para reemplazar ese archivo."));
-        return reason(QT_TRANSLATE_NOOP("SavedFile", "No se pudo guardar el archivo."));
+                QT_TRANSLATE_NOOP("run_data", "No tiene permiso para reemplazar ese archivo."));
+        return reason(QT_TRANSLATE_NOOP("run_data", "No se pudo guardar el archivo."));
     }
     return {};
 }

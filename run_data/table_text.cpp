@@ -10,16 +10,17 @@ QString columnHeader(Column column)
 {
     switch (column) {
     case Column::Time:
-        return QStringLiteral("Tiempo");
+        //: a column's header in the run's table, as a spreadsheet gets it
+        return QCoreApplication::translate("run_data", "Tiempo");
     case Column::Angle1:
-        return QString::fromUtf8("Ángulo 1 (°)");
+        return QCoreApplication::translate("run_data", "Ángulo 1 (°)");
     case Column::Velocity1:
-        //: u.t. is the time unit, as the teachers' guide writes it
-        return QCoreApplication::translate("RunTable", "Velocidad angular 1 (°/u.t.)");
+        //: u.t. is the time unit (unidad de tiempo), as the teachers' guide writes it
+        return QCoreApplication::translate("run_data", "Velocidad angular 1 (°/u.t.)");
     case Column::Angle2:
-        return QString::fromUtf8("Ángulo 2 (°)");
+        return QCoreApplication::translate("run_data", "Ángulo 2 (°)");
     case Column::Velocity2:
-        return QCoreApplication::translate("RunTable", "Velocidad angular 2 (°/u.t.)");
+        return QCoreApplication::translate("run_data", "Velocidad angular 2 (°/u.t.)");
     }
     return {};
 }

@@ -11,39 +11,85 @@ namespace ball_place {
 
 namespace {
 
-QString translated(const char *text, const char *comment = nullptr)
+// Each hour is a phrase of its own, so that each language says it its own way ("a la 1" and
+// "a las 2" in Spanish, "at one o'clock" in English), in words where a reader would say the
+// digits badly.
+constexpr const char *onTheHour[12] = {
+    //: where a ball is, as a clock's hand would point at it: on the hour
+    QT_TRANSLATE_NOOP("ball_place", "a la 1"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 2"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 3"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 4"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 5"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 6"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 7"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 8"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 9"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 10"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 11"),
+    QT_TRANSLATE_NOOP("ball_place", "a las 12"),
+};
+
+/// each text: between that hour and the next
+constexpr const char *betweenHours[12] = {
+    //: where a ball is, as a clock's hand would point at it: between two hours
+    QT_TRANSLATE_NOOP("ball_place", "entre la 1 y las 2"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 2 y las 3"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 3 y las 4"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 4 y las 5"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 5 y las 6"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 6 y las 7"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 7 y las 8"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 8 y las 9"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 9 y las 10"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 10 y las 11"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 11 y las 12"),
+    QT_TRANSLATE_NOOP("ball_place", "entre las 12 y la 1"),
+};
+
+QString translated(const char *text)
 {
-    return QCoreApplication::translate("ball_place", text, comment);
+    return QCoreApplication::translate("ball_place", text);
 }
 
 QString degreesWords(int degrees)
 {
-    return degrees == 1 ? translated("1 grado") : translated("%1 grados").arg(degrees);
+    //: %1: the angle within the turn, a whole number
+    return degrees == 1 ? QCoreApplication::translate("ball_place", "%1 grado").arg(degrees)
+                        : QCoreApplication::translate("ball_place", "%1 grados").arg(degrees);
 }
 
 QString turnsWords(const Place &place)
 {
     const int turns = model::turnsCompleted(0, place.displacement);
-    return turns == 1 ? translated("1 vuelta") : translated("%1 vueltas").arg(turns);
+    //: %1: the whole turns the readout's angle holds, a whole number
+    return turns == 1 ? QCoreApplication::translate("ball_place", "%1 vuelta").arg(turns)
+                      : QCoreApplication::translate("ball_place", "%1 vueltas").arg(turns);
 }
 
 QString motionWords(Motion motion)
 {
     switch (motion) {
     case Motion::Still:
-        return translated("quieta");
+        //: how a ball moves: it does not
+        return QCoreApplication::translate("ball_place", "quieta");
     case Motion::Steady:
-        return translated("gira en sentido antihorario a velocidad constante");
+        return QCoreApplication::translate(
+            "ball_place", "gira en sentido antihorario a velocidad constante");
     case Motion::SpeedingUp:
-        return translated("gira en sentido antihorario, cada vez más rápido");
+        return QCoreApplication::translate(
+            "ball_place", "gira en sentido antihorario, cada vez más rápido");
     }
     return {};
 }
 
 QString withMotion(const QString &text, std::optional<Motion> motion)
 {
-    //: A ball's place, then how it moves
-    return motion ? translated("%1, %2").arg(text, motionWords(*motion)) : text;
+    //: two parts of a ball's place, as a list: where it is (the clock's hour, or how often it
+    //: turns) and how it moves; or, heard again during a run, the clock's hour and the turns
+    return motion
+        ? QCoreApplication::translate("ball_place", "%1, %2").arg(text, motionWords(*motion))
+        : text;
 }
 
 /// two significant digits, as one says a rate: "36", "1,2", "0,33"
@@ -57,44 +103,41 @@ QString roughly(double value)
 
 } // namespace
 
-// One o'clock is singular in Spanish; each phrase is whole, for a language to say its own way.
 QString clockPosition(int degreesWithinTurn)
 {
     const int before = model::clockHourBefore(degreesWithinTurn);
-    //: Where a clock's hand points: exactly at an hour
-    if (model::isOnTheHour(degreesWithinTurn))
-        return before == 1 ? translated("a la 1") : translated("a las %1").arg(before);
-    //: Where a clock's hand points: between two hours, the earlier one first
-    if (before == 1)
-        return translated("entre la 1 y las 2");
-    if (before == 12)
-        return translated("entre las 12 y la 1");
-    return translated("entre las %1 y las %2").arg(before).arg(before + 1);
+    return translated(
+        model::isOnTheHour(degreesWithinTurn) ? onTheHour[before - 1] : betweenHours[before - 1]);
 }
 
 QString told(const Place &place)
 {
     const int degrees = model::degreesWithinTurn(place.displacement);
-    //: A ball's whole place: the clock's hour, the degrees within the turn, the turns
-    return withMotion(translated("%1, %2, %3")
-                          .arg(clockPosition(degrees), degreesWords(degrees), turnsWords(place)),
-        place.motion);
+    if (!place.motion)
+        //: a ball's place: %1 the clock's hour, %2 the degrees, %3 the turns
+        return QCoreApplication::translate("ball_place", "%1, %2, %3")
+            .arg(clockPosition(degrees), degreesWords(degrees), turnsWords(place));
+    //: a ball's place during a run: %1 the clock's hour, %2 the degrees, %3 the turns, %4 how
+    //: it moves
+    return QCoreApplication::translate("ball_place", "%1, %2, %3, %4")
+        .arg(clockPosition(degrees), degreesWords(degrees), turnsWords(place),
+            motionWords(*place.motion));
 }
 
 QString toldAgain(const Place &place)
 {
-    //: A ball's place told again while it goes on: the clock's hour, then the turns
     return withMotion(
-        translated("%1, %2").arg(
-            clockPosition(model::degreesWithinTurn(place.displacement)), turnsWords(place)),
+        QCoreApplication::translate("ball_place", "%1, %2")
+            .arg(clockPosition(model::degreesWithinTurn(place.displacement)), turnsWords(place)),
         place.motion);
 }
 
 QString turnRate(double degreesPerTimeUnit, std::optional<Motion> motion)
 {
-    //: How a ball turns where it turns too fast to tell its place; %1 is in time units
-    return withMotion(translated("da una vuelta cada %1 unidades de tiempo")
-                          .arg(roughly(360 / degreesPerTimeUnit)),
+    //: how a ball turns where it turns too fast to tell its place: %1 a number of time units
+    return withMotion(
+        QCoreApplication::translate("ball_place", "da una vuelta cada %1 unidades de tiempo")
+            .arg(roughly(360 / degreesPerTimeUnit)),
         motion);
 }
 

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-// Where a ball is, told in Spanish as a student would say it: the hour a clock's hand would
-// point at, the angle within the turn and the whole turns the readout's angle holds, then how
-// it moves. The most telling words come first, so that a reader that is cut short has said
-// them. Each clock phrase is one translatable sentence, so that a language can say it its own
-// way.
+// Where a ball is, told in the program's language as a student would say it: the hour a clock's
+// hand would point at, the angle within the turn and the whole turns the readout's angle holds,
+// then how it moves. The most telling words come first, so that a reader that is cut short has
+// said them. Each clock phrase is one translatable sentence, so that a language can say it its
+// own way.
 namespace ball_place {
 
 /// how a body moves while a run goes on

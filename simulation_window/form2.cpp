@@ -25,8 +25,9 @@ using controls::IntervalTimer;
 using controls::ScrollBar;
 
 Form2::Form2(std::function<float()> referenceLength)
-    : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de simulación"),
-        assets::programIcon(), 11385, 7995),
+    //: what a screen reader says the window is
+    : FormWindow(QStringLiteral("Rotelia."), tr("Ventana de simulación"), assets::programIcon(),
+        11385, 7995),
       m_referenceLength(std::move(referenceLength))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -155,7 +156,8 @@ void Form2::openContextMenu(std::optional<QPoint> at)
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *data = menu->addAction(QStringLiteral("Datos de la corrida"));
+    //: the entry that opens the window of the run's table and graphs
+    QAction *data = menu->addAction(tr("Datos de la corrida"));
     data->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(data, &QAction::triggered, this, &Form2::dataWindowAsked);
     QAction *link = menu->addAction(tr("Copiar enlace de la lección"));

@@ -24,11 +24,6 @@ constexpr double captionPoints = 9;
 constexpr double readoutPoints = 8.25;
 constexpr double buttonPoints = 9.75;
 
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 void Form2::createControls()
@@ -36,11 +31,11 @@ void Form2::createControls()
     const FontSpec captionFont {face, captionPoints};
     const FontSpec readoutFont {face, readoutPoints};
     const FontSpec buttonFont {face, buttonPoints};
-    const auto caption = [&](const char *name, TwipRect rect, const char *text) {
-        return makeCaption(this, name, rect, utf8(text), captionFont, Qt::AlignLeft);
+    const auto caption = [&](const char *name, TwipRect rect, const QString &text) {
+        return makeCaption(this, name, rect, text, captionFont, Qt::AlignLeft);
     };
-    const auto centredCaption = [&](const char *name, TwipRect rect, const char *text) {
-        return makeCaption(this, name, rect, utf8(text), captionFont, Qt::AlignHCenter);
+    const auto centredCaption = [&](const char *name, TwipRect rect, const QString &text) {
+        return makeCaption(this, name, rect, text, captionFont, Qt::AlignHCenter);
     };
     const auto slider
         = [&](const char *name, TwipRect rect, const model::SliderRange &range, Caption *beside) {
@@ -49,22 +44,43 @@ void Form2::createControls()
     const auto readout = [&](const char *name, TwipRect rect, Caption *beside) {
         return makeReadout(this, name, rect, readoutFont, beside);
     };
-    const auto button = [&](const char *name, TwipRect rect, const char *text) {
-        return makeButton(this, name, rect, utf8(text), buttonFont);
+    const auto button = [&](const char *name, TwipRect rect, const QString &text) {
+        return makeButton(this, name, rect, text, buttonFont);
     };
 
     // The captions, top to bottom: body 1, body 2, the final time and the run's readouts. Only
-    // the two angle captions centre their text, on two lines.
-    Label1 = centredCaption("Label1", {240, 120, 2775, 495}, "Desplazamiento Angular Inicial 1");
-    Label2 = caption("Label2", {240, 840, 2655, 375}, "Velocidad Angular Inicial 1");
-    Label3 = caption("Label3", {240, 1440, 2655, 255}, "Aceleración Angular 1");
-    Label4 = centredCaption("Label4", {240, 2160, 2655, 495}, "Desplazamiento Angular Inicial 2");
-    Label5 = caption("Label5", {240, 2880, 2655, 255}, "Velocidad Angular Inicial 2");
-    Label6 = caption("Label6", {240, 3480, 2655, 255}, "Aceleración Angular 2");
-    Label7 = caption("Label7", {240, 4200, 2415, 255}, "Tiempo Final");
-    Label19 = caption("Label19", {240, 4800, 2535, 255}, "Tiempo de Simulación");
-    Label15 = caption("Label15", {240, 5400, 3135, 255}, "Desplazamiento Angular Final 1");
-    Label16 = caption("Label16", {240, 6000, 3135, 255}, "Desplazamiento Angular Final 2");
+    // the two angle captions centre their text, on two lines. Every caption is measured in its
+    // box in every language when the program is built.
+    Label1 = centredCaption("Label1", {240, 120, 2775, 495},
+        //: a caption of two centred lines, beside its slider (185 x 33 pixels at 100 %)
+        tr("Desplazamiento Angular Inicial 1"));
+    Label2 = caption("Label2", {240, 840, 2655, 375},
+        //: a caption beside its slider, one or two lines (177 x 25 pixels)
+        tr("Velocidad Angular Inicial 1"));
+    Label3 = caption("Label3", {240, 1440, 2655, 255},
+        //: a caption of one line beside its slider (177 x 17 pixels)
+        tr("Aceleración Angular 1"));
+    Label4 = centredCaption("Label4", {240, 2160, 2655, 495},
+        //: a caption of two centred lines, beside its slider (177 x 33 pixels)
+        tr("Desplazamiento Angular Inicial 2"));
+    Label5 = caption("Label5", {240, 2880, 2655, 255},
+        //: a caption of one line beside its slider (177 x 17 pixels)
+        tr("Velocidad Angular Inicial 2"));
+    Label6 = caption("Label6", {240, 3480, 2655, 255},
+        //: a caption of one line beside its slider (177 x 17 pixels)
+        tr("Aceleración Angular 2"));
+    Label7 = caption("Label7", {240, 4200, 2415, 255},
+        //: the time the run ends at, a caption of one line (161 x 17 pixels)
+        tr("Tiempo Final"));
+    Label19 = caption("Label19", {240, 4800, 2535, 255},
+        //: the time the run has reached, a caption of one line (169 x 17 pixels)
+        tr("Tiempo de Simulación"));
+    Label15 = caption("Label15", {240, 5400, 3135, 255},
+        //: the angle a body has reached, a caption of one line (209 x 17 pixels)
+        tr("Desplazamiento Angular Final 1"));
+    Label16 = caption("Label16", {240, 6000, 3135, 255},
+        //: the angle a body has reached, a caption of one line (209 x 17 pixels)
+        tr("Desplazamiento Angular Final 2"));
 
     // The sliders, each with its range and steps and what its position is divided by for its
     // readout, named after the caption beside it.
@@ -90,9 +106,15 @@ void Form2::createControls()
     Label17 = readout("Label17", {4560, 5400, 975, 255}, Label15);
     Label18 = readout("Label18", {4560, 6000, 975, 255}, Label16);
 
-    Command1 = button("Command1", {480, 6600, 2295, 495}, "Iniciar Movimiento");
-    Command2 = button("Command2", {3000, 6600, 2295, 495}, "Detener Movimiento");
-    Command3 = button("Command3", {2280, 7320, 1815, 495}, "Regresar");
+    Command1 = button("Command1", {480, 6600, 2295, 495},
+        //: a button of one line (153 x 33 pixels)
+        tr("Iniciar Movimiento"));
+    Command2 = button("Command2", {3000, 6600, 2295, 495},
+        //: a button of one line (153 x 33 pixels)
+        tr("Detener Movimiento"));
+    Command3 = button("Command3", {2280, 7320, 1815, 495},
+        //: goes back to the title window; a button of one line (121 x 33 pixels)
+        tr("Regresar"));
 
     // The lines between the bodies' rows, then the axes of the two circles.
     Line1 = makeLine(this, "Line1", {120, 1920}, {4920, 1920});
@@ -106,9 +128,11 @@ void Form2::createControls()
     const QPixmap football = assets::ballPicture();
     const QStringList denser = assets::denserBallPictures();
     Pelota1 = makePictureBox(this, "Pelota1", football, denser, 10080, 1800);
-    Pelota1->setAccessibleName(QStringLiteral("Pelota 1"));
+    //: what a screen reader calls the ball of body 1
+    Pelota1->setAccessibleName(tr("Pelota 1"));
     Pelota2 = makePictureBox(this, "Pelota2", football, denser, 10080, 5760);
-    Pelota2->setAccessibleName(QStringLiteral("Pelota 2"));
+    //: what a screen reader calls the ball of body 2
+    Pelota2->setAccessibleName(tr("Pelota 2"));
 
     Timer1 = new IntervalTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

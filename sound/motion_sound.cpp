@@ -4,6 +4,8 @@
 #include "run/run.h"
 #include "sound/audio_backend.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace sound {
@@ -15,37 +17,41 @@ constexpr int leadMilliseconds = 30;
 
 QString switchedOn()
 {
-    return MotionSound::tr("Sonido activado");
+    //: told to a screen reader when Ctrl+M turns the sound on
+    return QCoreApplication::translate("sound", "Sonido activado");
 }
 
 QString switchedOff()
 {
-    return MotionSound::tr("Sonido desactivado");
+    return QCoreApplication::translate("sound", "Sonido desactivado");
 }
 
 // What the terminal reads where there is no device, with what was found after it.
 QString noDeviceWritten()
 {
-    return MotionSound::tr("No hay ningún dispositivo de sonido: el movimiento no se oirá.");
+    return QCoreApplication::translate(
+        "sound", "No hay ningún dispositivo de sonido: el movimiento no se oirá.");
 }
 
 QString noDeviceSpoken()
 {
     //: What a screen reader says when sound is turned on where there is no sound device
-    return MotionSound::tr(
-        "Sonido activado. No hay ningún dispositivo de sonido, el movimiento no se oirá");
+    return QCoreApplication::translate(
+        "sound", "Sonido activado. No hay ningún dispositivo de sonido, el movimiento no se oirá");
 }
 
 QString streamLostWritten()
 {
-    return MotionSound::tr("Sin sonido: el dispositivo de sonido dejó de funcionar.");
+    //: written on the terminal when the sound device or the sound server stops during a session
+    return QCoreApplication::translate(
+        "sound", "Sin sonido: el dispositivo de sonido dejó de funcionar.");
 }
 
 QString streamLostSpoken()
 {
     //: What a screen reader says when the sound device or the sound server stops during a
     //: session; Control M is the key that turns the sound on again
-    return MotionSound::tr(
+    return QCoreApplication::translate("sound",
         "Sin sonido. El dispositivo de sonido dejó de funcionar. Control M lo vuelve a intentar");
 }
 

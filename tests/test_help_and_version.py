@@ -2,7 +2,8 @@
 """rotelia --help and rotelia --version print their answer in Spanish and end with status 0
 before Qt starts: they are run here with no display and a Qt platform that does not exist, where
 any QApplication would abort. Anything after "--" is no option, so Qt does start then. The
-help names every key the manual page gives.
+help names every key the manual page gives. On a desktop that asks for another of the program's
+languages (LANGUAGE), both answer in it, within a terminal's width.
 Usage: test_help_and_version.py PROGRAM VERSION MANUAL_PAGE"""
 
 import os
@@ -23,22 +24,42 @@ def cases(version):
                   "enlace de la lección", "Ctrl+C", "Ctrl+S",
                   "Esc, Ctrl+W", "man rotelia"]
     version_lines = [f"rotelia (Rotelia) {version}", "GPLv3+", "NINGUNA GARANTÍA"]
-    # name, arguments, what the first line is, what else it prints
+    # name, arguments, what the first line is, what else it prints, the desktop's languages
     return [
-        ("help", ["--help"], help_lines[0], help_lines),
-        ("version", ["--version"], version_lines[0], version_lines),
+        ("help", ["--help"], help_lines[0], help_lines, None),
+        ("version", ["--version"], version_lines[0], version_lines, None),
         ("help after ignored arguments", ["-x", "archivo.txt", "--help"], help_lines[0],
-         help_lines),
+         help_lines, None),
         ("the first of the two answers", ["--version", "--help"], version_lines[0],
-         version_lines),
+         version_lines, None),
         ("help with Qt's options", ["-platform", "xcb", "--help", "-reverse"], help_lines[0],
-         help_lines),
+         help_lines, None),
+        ("help on a French desktop", ["--help"], help_lines[0], help_lines, "fr"),
+        ("help in Catalan", ["--help"], "Ús: rotelia [--help | --version] [LLIÇÓ]",
+         ["Tecles:", "Tab, Maj+Tab", "Dades de l'execució", "enllaç de la lliçó",
+          "man rotelia"], "ca"),
+        ("help in English after French", ["--help"],
+         "Usage: rotelia [--help | --version] [LESSON]",
+         ["Keys:", "Page Up, Page Down", "Run data", "lesson's link"], "fr:en"),
+        ("help in Basque", ["--help"], "Erabilera: rotelia [--help | --version] [IKASGAIA]",
+         ["Teklak:"], "eu"),
+        ("help in Galician", ["--help"], "Uso: rotelia [--help | --version] [LECCIÓN]",
+         ["Datos da execución"], "gl"),
+        ("help in Brazilian Portuguese", ["--help"],
+         "Uso: rotelia [--help | --version] [LIÇÃO]",
+         ["Dados da execução", "arquivo CSV"], "pt_BR"),
+        ("help in European Portuguese", ["--help"],
+         "Utilização: rotelia [--help | --version] [LIÇÃO]",
+         ["ficheiro CSV"], "pt_PT"),
+        ("version in English", ["--version"], version_lines[0], ["NO WARRANTY"], "en"),
     ]
 
 
-def run(program, args):
+def run(program, args, languages=None):
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C.UTF-8",
            "QT_QPA_PLATFORM": NO_PLATFORM}
+    if languages:
+        env["LANGUAGE"] = languages
     return subprocess.run([program] + args, env=env, capture_output=True, timeout=20,
                           stdin=subprocess.DEVNULL)
 
@@ -73,8 +94,8 @@ def missing_keys(help_text, page):
 
 def main(program, version, page):
     failures = []
-    for name, args, first, expected in cases(version):
-        done = run(program, args)
+    for name, args, first, expected, languages in cases(version):
+        done = run(program, args, languages)
         out = done.stdout.decode("utf-8", "replace")
         err = done.stderr.decode("utf-8", "replace")
         if done.returncode != 0:

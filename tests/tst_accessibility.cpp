@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -155,7 +156,7 @@ void tst_Accessibility::readerGetsANumberUngroupedAtOneLength_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("read");
-    // The tests run in C.UTF-8: a point for decimals, a comma for groups.
+    // In C's number forms: a point for decimals, a comma for groups.
     QTest::newRow("zero") << "0"
                           << "0";
     QTest::newRow("a thousand and more") << "1,040"
@@ -174,6 +175,8 @@ void tst_Accessibility::readerGetsANumberUngroupedAtOneLength()
 {
     QFETCH(QString, shown);
     QFETCH(QString, read);
+    QLocale::setDefault(QLocale::c());
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     auto *readout = m_app->child<controls::Readout>("Label17");
     QAccessibleTextInterface *reader
         = QAccessible::queryAccessibleInterface(readout)->textInterface();

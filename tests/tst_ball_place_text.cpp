@@ -1,5 +1,7 @@
+#include "languages/catalogues.h"
 #include "simulation_window/ball_place_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTest>
 
@@ -20,6 +22,8 @@ private slots:
     void placesTold();
     void turnRates_data();
     void turnRates();
+    void placesToldInEachLanguage_data();
+    void placesToldInEachLanguage();
 };
 
 // A turn rate is a number in the desktop's form.
@@ -114,6 +118,57 @@ void tst_BallPlaceText::turnRates()
     QFETCH(std::optional<Motion>, motion);
     QFETCH(QString, told);
     QCOMPARE(ball_place::turnRate(degreesPerTimeUnit, motion), told);
+}
+
+// Each language says the hour its own way, from its catalogue: singular and plural hours, the
+// hours in words where a reader would say the digits badly, its words for degrees and turns.
+void tst_BallPlaceText::placesToldInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("displacement");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("Catalan, at three")
+        << "ca" << 720.0
+        << "a les tres, 0 graus, 2 voltes, gira en sentit antihorari, cada cop "
+           "més de pressa";
+    QTest::newRow("Catalan, between twelve and one")
+        << "ca" << 61.0
+        << "entre les dotze i la una, 61 graus, 0 voltes, gira en sentit "
+           "antihorari, cada cop més de pressa";
+    QTest::newRow("English, one degree")
+        << "en" << 361.0
+        << "between two and three o'clock, 1 degree, 1 turn, turns "
+           "counterclockwise, faster and faster";
+    QTest::newRow("English, at twelve")
+        << "en" << 90.0
+        << "at twelve o'clock, 90 degrees, 0 turns, turns counterclockwise, "
+           "faster and faster";
+    QTest::newRow("Portuguese, at one")
+        << "pt" << 60.0
+        << "à uma, 60 graus, 0 voltas, gira no sentido anti-horário, cada vez "
+           "mais rápido";
+    QTest::newRow("Galician, at six")
+        << "gl" << 270.0
+        << "ás seis, 270 graos, 0 voltas, xira en sentido antihorario, cada vez "
+           "máis rápido";
+    QTest::newRow("Basque, between twelve and one")
+        << "eu" << 75.0
+        << "hamabiak eta ordu bata artean, 75 gradu, 0 bira, erlojuaren orratzen "
+           "aurka biratzen du, gero eta azkarrago";
+}
+
+void tst_BallPlaceText::placesToldInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(double, displacement);
+    QFETCH(QString, told);
+    int argc = 1;
+    char name[] = "tst_ball_place_text";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    QVERIFY(languages::installCatalogues(language));
+    QCOMPARE(ball_place::told({displacement, Motion::SpeedingUp}), told);
+    QVERIFY(languages::installCatalogues(QStringLiteral("es")));
 }
 
 QTEST_APPLESS_MAIN(tst_BallPlaceText)

@@ -349,7 +349,10 @@ void tst_LessonOpening::savingAgainAsksAboutTheNameItWillWrite()
     QTest::keyClick(m_form->focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
     QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
-    QVERIFY2(asked.startsWith(QStringLiteral("tarea.rotelia ")), qPrintable(asked));
+    // Qt's own question, in the session's language, about the name with its extension.
+    QCOMPARE(asked,
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QStringLiteral("tarea.rotelia")));
     QFile file(folder.filePath(QStringLiteral("tarea.rotelia")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), taskText + "\n");

@@ -3,6 +3,7 @@
 // own fonts as the window draws them. Where one does not, the build stops, naming the variable,
 // the text and as much of it as fits.
 #include "controls/caption.h"
+#include "controls/text_fit.h"
 #include "title_window/form1.h"
 
 #include <QApplication>
@@ -15,24 +16,6 @@ namespace {
 QByteArray asWritten(const QString &text)
 {
     return QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")).toUtf8();
-}
-
-/// the longest beginning of the caption's text, in whole words, that fits its box
-QString whatFits(const controls::Caption &caption)
-{
-    const QString text = caption.text();
-    QString fits;
-    for (qsizetype end = 0; end <= text.size(); ++end) {
-        if (end < text.size() && !text.at(end).isSpace())
-            continue;
-        controls::Caption probe(text.left(end), caption.alignment(), caption.parentWidget());
-        probe.setGeometry(caption.geometry());
-        probe.setFont(caption.font());
-        if (!probe.textFits())
-            break;
-        fits = text.left(end);
-    }
-    return fits;
 }
 
 } // namespace
@@ -54,7 +37,8 @@ int main(int argc, char *argv[])
             "%s: \"%s\" does not fit its box on the title window (%d x %d pixels, in lines of a "
             "%d-pixel face). What fits: \"%s\"\n",
             variable, asWritten(caption->text()).constData(), caption->width(), caption->height(),
-            caption->font().pixelSize(), asWritten(whatFits(*caption)).constData());
+            caption->font().pixelSize(),
+            asWritten(controls::fittingBeginning(*caption)).constData());
         status = 1;
     }
     return status;

@@ -38,11 +38,25 @@ QString toldOnArrival(const QString &institution, const QString &author)
     return Form1::tr("Ventana de título. %1.").arg(lines.join(QStringLiteral(". ")));
 }
 
+QString builtInstitution()
+{
+    if (!branding::isTheProjectsOwn)
+        return QString::fromUtf8(branding::institution);
+    //: the project's credit on the title window, two centred lines (457 x 113 pixels)
+    return Form1::tr("Proyecto Rotelia\nSoftware libre para la física");
+}
+
+QString builtAuthor()
+{
+    if (!branding::isTheProjectsOwn)
+        return QString::fromUtf8(branding::author);
+    //: the project's credit on the title window, one centred line (321 x 41 pixels)
+    return Form1::tr("Equipo de Rotelia");
+}
+
 } // namespace
 
-Form1::Form1()
-    : Form1(QString::fromUtf8(branding::institution), QString::fromUtf8(branding::author))
-{ }
+Form1::Form1() : Form1(builtInstitution(), builtAuthor()) { }
 
 Form1::Form1(const QString &institution, const QString &author)
     : FormWindow(QStringLiteral("Rotelia."), toldOnArrival(institution, author),
@@ -53,7 +67,8 @@ Form1::Form1(const QString &institution, const QString &author)
 
     Image1 = placeControl(new Picture(this), "Image1", {4440, 120, 2040, 1800});
     Image1->setPicture(assets::logoPicture());
-    Image1->setAccessibleName(QStringLiteral("Logotipo"));
+    //: what a screen reader calls the school's logo
+    Image1->setAccessibleName(tr("Logotipo"));
 
     Label1 = makeCaption(
         this, "Label1", {2160, 1920, 6855, 1695}, institution, FontSpec {face, 21.75}, centred);
@@ -69,9 +84,12 @@ Form1::Form1(const QString &institution, const QString &author)
         this, "Label3", {3120, 5640, 4815, 615}, author, FontSpec {face, 18}, centred);
 
     const FontSpec push {face, 15.75};
-    Command1 = makeButton(this, "Command1", {600, 6840, 2895, 855}, QStringLiteral("Salir"), push);
-    Command2
-        = makeButton(this, "Command2", {7320, 6840, 2895, 855}, QStringLiteral("Continuar"), push);
+    Command1 = makeButton(this, "Command1", {600, 6840, 2895, 855},
+        //: ends the program; a button of one line (193 x 57 pixels)
+        tr("Salir"), push);
+    Command2 = makeButton(this, "Command2", {7320, 6840, 2895, 855},
+        //: goes on to the simulation window; a button of one line (193 x 57 pixels)
+        tr("Continuar"), push);
     setTabOrder(Command1, Command2);
     setReadingOrder({Image1, Label1, Label2, Label3, Command1, Command2});
     Command1->setFocus();

@@ -20,6 +20,8 @@ LEVELS = {
     "run": 1,
     # a lesson's text, read from links and files; like the model, no Qt
     "lesson": 1,
+    # which language the desktop asks for, and the catalogues that put the texts in it
+    "languages": 1,
     "run_data": 2,
     "sound": 2,
     "controls": 2,

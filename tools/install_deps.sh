@@ -6,9 +6,11 @@
 set -euo pipefail
 
 # cmark-gfm builds the printable pages of the guide, the worksheet and its key, and qrencode the
-# QR codes of their lessons; Qt Multimedia plays the run's sound.
+# QR codes of their lessons; Qt Multimedia plays the run's sound; Qt's lrelease and lupdate (with
+# their CMake files) compile and check the catalogues of the program's languages, and Debian's
+# catalogues of Qt's own texts are carried in it, for every platform.
 packages=(g++ make cmake qt6-base-dev qt6-multimedia-dev qt6-wayland fonts-liberation2 cmark-gfm
-  qrencode)
+  qrencode qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 locales=()
 case "${1:-run}" in
   run) ;;
@@ -24,13 +26,14 @@ case "${1:-run}" in
   # PDF back; LibreOffice Calc, without its windows, opens the CSV files the program saves;
   # a PulseAudio server of the test's own records what the program plays (parec); xdg-utils,
   # GLib's gio and shared-mime-info open a lesson file as a desktop does, and zbar reads the QR
-  # codes of the printed pages back.
+  # codes of the printed pages back. The lessons in the program's other languages run in a
+  # Catalan session too.
   test) packages+=(clang clang-format binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
       xdg-utils libglib2.0-bin shared-mime-info zbar-tools
       lintian appstream weston xvfb xauth openbox x11-utils xdotool xclip python3 python3-pil dbus
       at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher espeak-ng locales
       chromium poppler-utils libreoffice-calc-nogui pulseaudio pulseaudio-utils)
-    locales=(es_ES.UTF-8) ;;
+    locales=(es_ES.UTF-8 ca_ES.UTF-8) ;;
   # The Windows build (tools/windows.sh): mingw-w64's POSIX-thread compilers (C for the test
   # launcher, C++ for the rest) and the build machine's own Qt tools; Wine, a virtual X server
   # and a window manager to run the suite, which runs a Spanish session too; NSIS and zip to
@@ -40,7 +43,7 @@ case "${1:-run}" in
       binutils-mingw-w64-x86-64 ninja-build dpkg-dev qt6-base-dev-tools fonts-dejavu-core wine
       wine64 xvfb xauth x11-utils openbox xdotool imagemagick nsis zip unzip locales python3
       clang-format chromium poppler-utils)
-    locales=(es_ES.UTF-8) ;;
+    locales=(es_ES.UTF-8 ca_ES.UTF-8) ;;
   # The build for the browser (tools/web.sh): Debian's emscripten (with binaryen's optimiser)
   # and the build machine's own Qt tools, brotli and zip for the page's files; Node runs the
   # model's tests, and npm brings the browser driver for Chromium, which runs the page's; Orca

@@ -1,6 +1,46 @@
-// Starts the program on the page with Qt's loader, and says in Spanish how far the loading has
-// come, that the browser cannot run it, or that it has ended.
+// Starts the program on the page with Qt's loader, and says in the browser's language how far
+// the loading has come, that the browser cannot run it, or that it has ended.
 "use strict";
+
+function browserLanguages() {
+  return navigator.languages && navigator.languages.length ? navigator.languages
+    : [navigator.language || ""];
+}
+
+// The first of the browser's languages the program has, as the program itself chooses it
+// (languages/language_choice.cpp); "es", Spanish, for any other. Portuguese outside Brazil is
+// written as in Portugal.
+function pageLanguage() {
+  for (const tag of browserLanguages()) {
+    const [language, region] = tag.toLowerCase().split("-");
+    if (["es", "ca", "eu", "gl", "en"].includes(language))
+      return language;
+    if (language === "pt")
+      return !region || region === "br" ? "pt" : "pt_PT";
+  }
+  return "es";
+}
+
+const language = pageLanguage();
+
+function tr(text) {
+  return (pageCatalogues[language] || {})[text] || text;
+}
+
+// The page's sentences in the browser's language, the links for a screen reader's user kept.
+function translatePage() {
+  document.documentElement.lang = language.replace("_", "-");
+  const forReaders = document.getElementById("lector");
+  const [linux, windows] = forReaders.querySelectorAll("a");
+  linux.textContent = tr(pageTexts.linuxPackage);
+  windows.textContent = tr(pageTexts.windowsInstaller);
+  const parts = tr(pageTexts.forReaders).split(/(%1|%2)/);
+  forReaders.replaceChildren(...parts.map((part) =>
+    part === "%1" ? linux : part === "%2" ? windows : document.createTextNode(part)));
+  document.getElementById("estado").textContent = tr(pageTexts.loading);
+  document.querySelector("#final p").textContent = tr(pageTexts.ended);
+  document.getElementById("reiniciar").textContent = tr(pageTexts.again);
+}
 
 function showState(text) {
   document.getElementById("estado").textContent = text;
@@ -24,7 +64,7 @@ function countBytesOf(suffix, wasmBytes) {
       async pull(controller) {
         const { done, value } = await reader.read();
         if (done) {
-          showState("Preparando Rotelia…");
+          showState(tr(pageTexts.preparing));
           controller.close();
           return;
         }
@@ -33,7 +73,7 @@ function countBytesOf(suffix, wasmBytes) {
         const step = percent - (percent % loadingStep);
         if (step > told && step < 100) {
           told = step;
-          showState(`Cargando Rotelia… ${step} %`);
+          showState(tr(pageTexts.loadingPercent).replace("%1", step));
         }
         controller.enqueue(value);
       },
@@ -95,9 +135,9 @@ function roteliaLesson(title, instructions, problem) {
 window.addEventListener("hashchange", () => window.location.reload());
 
 function startRotelia(wasmBytes) {
+  translatePage();
   if (typeof WebAssembly !== "object") {
-    showState("Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una " +
-      "versión reciente de Chrome, Edge, Firefox o Safari.");
+    showState(tr(pageTexts.noWebAssembly));
     return;
   }
   countBytesOf(".wasm", wasmBytes);
@@ -108,12 +148,12 @@ function startRotelia(wasmBytes) {
     showError: function (errorText) {
       console.error(errorText);
       canvas.style.display = "none";
-      showState("Rotelia no pudo cargarse en este navegador.");
+      showState(tr(pageTexts.notLoaded));
     },
     showExit: function () {
       if (qtLoader.crashed) {
         canvas.style.display = "none";
-        showState("Rotelia se detuvo por un error. Vuelva a cargar la página para empezar de nuevo.");
+        showState(tr(pageTexts.crashed));
       }
     },
     showCanvas: function () {

@@ -1,7 +1,9 @@
-; The Windows installer, in Spanish: for all users under Program Files, with a Start-menu
-; shortcut, an entry in "Apps & features" and lesson files (*.rotelia) opening with the program
-; on a double-click. /S installs and uninstalls silently. Installing over an earlier version
-; first removes it with its own uninstaller.
+; The Windows installer, in the language of Windows where NSIS has the program's languages
+; (Catalan, Basque, Galician, Brazilian and European Portuguese, English) and in Spanish, the
+; first, for any other: for all users under Program Files, with a Start-menu shortcut, an entry
+; in "Apps & features" and lesson files (*.rotelia) opening with the program on a double-click.
+; /S installs and uninstalls silently. Installing over an earlier version first removes it with
+; its own uninstaller.
 ; package.sh hands in VERSION, VERSION_WORDS, PUBLISHER, DESCRIPTION, ICON, SIZE_KB, OUTFILE and
 ; the lists of the files to install and to remove.
 Unicode true
@@ -43,6 +45,20 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "GNU GPL, versión 3 o posterior"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Catalan"
+!insertmacro MUI_LANGUAGE "Basque"
+!insertmacro MUI_LANGUAGE "Galician"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Portuguese"
+!insertmacro MUI_LANGUAGE "English"
+; What the Explorer calls a lesson file, in the installer's language.
+LangString LESSON_TYPE_NAME ${LANG_SPANISH} "Lección de Rotelia"
+LangString LESSON_TYPE_NAME ${LANG_CATALAN} "Lliçó de Rotelia"
+LangString LESSON_TYPE_NAME ${LANG_BASQUE} "Roteliaren ikasgaia"
+LangString LESSON_TYPE_NAME ${LANG_GALICIAN} "Lección de Rotelia"
+LangString LESSON_TYPE_NAME ${LANG_PORTUGUESEBR} "Lição do Rotelia"
+LangString LESSON_TYPE_NAME ${LANG_PORTUGUESE} "Lição do Rotelia"
+LangString LESSON_TYPE_NAME ${LANG_ENGLISH} "Rotelia lesson"
 
 Function .onInit
   SetShellVarContext all
@@ -83,7 +99,7 @@ Section "Rotelia"
   WriteRegStr HKLM "${LESSON_EXTENSION}" "" "${LESSON_TYPE}"
   WriteRegStr HKLM "${LESSON_EXTENSION}" "Content Type" "application/x-rotelia-lesson"
   WriteRegStr HKLM "${LESSON_EXTENSION}" "PerceivedType" "text"
-  WriteRegStr HKLM "${LESSON_TYPE_KEY}" "" "Lección de Rotelia"
+  WriteRegStr HKLM "${LESSON_TYPE_KEY}" "" "$(LESSON_TYPE_NAME)"
   WriteRegStr HKLM "${LESSON_TYPE_KEY}\DefaultIcon" "" "$INSTDIR\rotelia.exe,0"
   WriteRegStr HKLM "${LESSON_TYPE_KEY}\shell\open\command" "" '"$INSTDIR\rotelia.exe" "%1"'
   ; The Explorer shows the new type's icon and opens it without a restart.

@@ -25,7 +25,7 @@ def stop_process(process):
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEBIAN_SPEECHD = "/etc/speech-dispatcher"
 # The languages the synthesiser is asked for, by speech-dispatcher's name and espeak-ng's.
-LANGUAGES = {"es": "es", "en": "en", "en-us": "en-us", "en-gb": "en-gb"}
+LANGUAGES = {"es": "es", "ca": "ca", "en": "en", "en-us": "en-us", "en-gb": "en-gb"}
 
 
 class Utterance:

@@ -124,7 +124,7 @@ describe("the page", () => {
   });
 
   test("says in Spanish how much of the program has arrived while it loads, in a few steps", async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: "es-ES" });
     const page = await context.newPage();
     // Every text the loading line takes, as a screen reader is told of each change.
     await page.addInitScript(() => {
@@ -158,7 +158,7 @@ describe("the page", () => {
   });
 
   test("says in Spanish that a browser without WebAssembly cannot run it", async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale: "es-ES" });
     const page = await context.newPage();
     await page.addInitScript(() => { delete window.WebAssembly; });
     await page.goto(address);
@@ -393,6 +393,57 @@ describe("the page", () => {
       await context.close();
     });
   }
+
+  // A Catalan browser gets the page's sentences and the windows' texts in Catalan, the numbers
+  // with its decimal comma, and the end message in Catalan; a browser in a language the
+  // program lacks gets Spanish.
+  test("speaks Catalan in a Catalan browser, and Spanish in a French one", async () => {
+    const { page, close } = await openPage("ca-ES");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "ca");
+    const tree = await page.locator("body").ariaSnapshot();
+    const sentence = tree.indexOf("la pàgina diu a un lector de pantalla el que mostra Rotelia");
+    assert.ok(sentence >= 0, tree);
+    assert.ok(tree.indexOf("link \"el paquet per a Linux\"") > sentence, tree);
+    assert.ok(tree.indexOf("link \"l'instal·lador per a Windows\"") > sentence, tree);
+    await pressKeys(page, ["Tab", ...Array(25).fill("ArrowRight")]);
+    const windows = await keysTaken(page, (w) => controlOf(w, "Form2", "HScroll2").value === 25);
+    assert.equal(controlOf(windows, "Form2", "Label1").text, "Desplaçament Angular Inicial 1");
+    assert.equal(controlOf(windows, "Form2", "Command1").text, "Iniciar Moviment");
+    assert.equal(controlOf(windows, "Form2", "Label9").text, "2,5");
+    await pressKeys(page, Array(6).fill("Tab"));
+    await keysTaken(page, (w) => controlOf(w, "Form2", "Command3").focus);
+    await page.keyboard.press("Space");
+    const title = await windowShown(page, "Form1", 5);
+    assert.equal(controlOf(title, "Form1", "Command1").text, "Sortir");
+    await new Promise((resolve) => setTimeout(resolve, 600));
+    await page.keyboard.press("Space");
+    await page.locator("#final").waitFor({ state: "visible", timeout: 5000 });
+    assert.equal(await page.locator("#final p").first().textContent(), "Rotelia ha acabat.");
+    assert.equal(await page.locator("#reiniciar").textContent(), "Tornar a començar");
+    await close();
+
+    const french = await openPage("fr-FR");
+    assert.equal(await french.page.evaluate(() => document.documentElement.lang), "es");
+    assert.equal(controlOf(await shownWindows(french.page), "Form2", "Command1").text,
+      "Iniciar Movimiento");
+    await french.close();
+  });
+
+  // A browser whose first language the program lacks and whose second it has: the page and the
+  // windows both speak the second.
+  test("speaks the first of the browser's languages it has", async () => {
+    const context = await browser.newContext({ locale: "fr-FR",
+      viewport: { width: 1280, height: 900 } });
+    await context.addInitScript(() => {
+      Object.defineProperty(navigator, "languages", { get: () => ["fr-FR", "ca"] });
+    });
+    const page = await context.newPage();
+    await page.goto(address);
+    const windows = await windowShown(page, "Form2", 30);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "ca");
+    assert.equal(controlOf(windows, "Form2", "Command1").text, "Iniciar Moviment");
+    await context.close();
+  });
 
   // The readouts write numbers as the browser's language does, as the desktop follows the
   // regional settings.
