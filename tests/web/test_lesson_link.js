@@ -115,8 +115,8 @@ describe("a lesson in the page's link", () => {
     assert.deepEqual(elsewhere, []);
     const files = new Set(requested.map((url) => new URL(url).pathname));
     assert.deepEqual([...files].sort(),
-      ["/", "/page.css", "/page.js", "/qtloader.js", "/rotelia.js", "/rotelia.png",
-        "/rotelia.wasm"].sort());
+      ["/", "/page.css", "/page.js", "/page_texts.js", "/page_catalogues.js", "/qtloader.js",
+        "/rotelia.js", "/rotelia.png", "/rotelia.wasm"].sort());
     assert.deepEqual(problems, []);
     await close();
   });

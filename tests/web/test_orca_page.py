@@ -122,13 +122,12 @@ def lesson_through(lesson):
         lesson.press("Tab", f"to {what}")
     focus_moves("Tab", "to Iniciar Movimiento", "Iniciar Movimiento botón.")
 
-    # A run of 20 time units that ends by itself: Stop, then the results with Start, once.
-    heard = lesson.press("space", "start a run", until=lambda t: "Tiempo de Simulación" in t,
+    # A run of 20 time units that ends by itself: Stop, then the results, once, before Start.
+    heard = lesson.press("space", "start a run", until=lambda t: "Iniciar Movimiento" in t,
                          timeout=15)
-    results = ("Iniciar Movimiento botón. Tiempo de Simulación 20. Desplazamiento Angular "
-               "Final 1 11. Desplazamiento Angular Final 2 0.")
+    results = "Tiempo 20. Ángulo 1, 11 grados. Ángulo 2, 0 grados. Iniciar Movimiento botón."
     expect("Detener Movimiento botón." in said(heard) and said(heard).endswith(results)
-           and said(heard).count("Tiempo de Simulación") == 1,
+           and said(heard).count("Tiempo 20") == 1,
            f"the run: {said(heard)!r}, not Stop and then {results!r}")
 
     # Ball 1 tells its place on the focus and on Space.
@@ -143,20 +142,22 @@ def lesson_through(lesson):
     heard = lesson.press("ctrl+m", "sound on", until=lambda t: "Sonido" in t)
     expect(said(heard).count("Sonido activado") == 1, f"Ctrl+M: {said(heard)!r}")
 
-    # The data window with its table, a row, and back by Esc.
+    # The data window with its table, a row with each cell's column, and back by Esc.
     heard = lesson.press("ctrl+d", "open the data window", until=lambda t: "filas" in t)
     expect("Datos de la corrida." in said(heard)
            and "Tabla de la corrida tabla con 21 filas 5 columnas." in said(heard),
            f"Ctrl+D: {said(heard)!r}")
     heard = lesson.press("Down", "to the next row", until=lambda t: "1,0" in t)
-    expect(said(heard).endswith("1,0. 1,50. 0,50. 0,00. 0,00."), f"Down: {said(heard)!r}")
+    expect(said(heard).endswith("tiempo 1,0. ángulo 1 1,50. velocidad 1 0,50. ángulo 2 0,00. "
+                                "velocidad 2 0,00."), f"Down: {said(heard)!r}")
     heard = lesson.press("Escape", "close the data window", until=lambda t: PLACE.search(t))
     expect("Rotelia. Ventana de simulación. Pelota 1 imagen." in said(heard),
            f"Esc in the data window: {said(heard)!r}")
 
-    # To the title window.
+    # To the title window, heard with its texts.
     focus_moves("shift+Tab", "to Regresar", "Regresar botón.")
-    focus_moves("space", "Regresar", "Rotelia. Ventana de título. Salir botón.")
+    focus_moves("space", "Regresar", "Rotelia. Ventana de título. Proyecto Rotelia. Software "
+                "libre para la física. Rotelia. Equipo de Rotelia. Salir botón.")
 
 
 if __name__ == "__main__":
