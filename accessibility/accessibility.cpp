@@ -44,9 +44,9 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
-void tellReader(const QWidget *window, const QString &text)
+void tellReader(const QWidget *window, const QString &text, const QString &key)
 {
-    FocusAnnouncer::instance().tell(window, text);
+    FocusAnnouncer::instance().tell(window, text, key);
 }
 
 } // namespace accessibility

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
-class QString;
 
 namespace accessibility {
 
@@ -13,8 +14,10 @@ namespace accessibility {
 // it.
 void installAccessibility();
 
-/// tells a screen reader the text as the window's news: with the next focus move in that
-/// window, or at once where none follows, as said by the control with the focus
-void tellReader(const QWidget *window, const QString &text);
+/// tells a screen reader the text as the window's news: before the next focus move in that
+/// window, or at once where none follows, as said by the control with the focus wherever it is
+/// in the program; a hidden window's news wait until it is shown. A text told under a key
+/// replaces one of the same key not yet heard.
+void tellReader(const QWidget *window, const QString &text, const QString &key = {});
 
 } // namespace accessibility

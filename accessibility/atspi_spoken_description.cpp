@@ -49,12 +49,25 @@ Q_DECLARE_METATYPE(accessibility::ObjectReference)
 
 namespace accessibility {
 
-void tellDescription(QWidget *control, const QString &text)
+namespace {
+
+// What a reader may take to have the focus in the control: the control, and its part that has
+// the focus, such as a table's current cell. Orca 43 follows a table to its cell only once a
+// key moves the current cell there, and hears a description change only of the one it follows.
+QList<QAccessibleInterface *> focusedObjectsOf(QWidget *control)
+{
+    QList<QAccessibleInterface *> objects;
+    if (QAccessibleInterface *object = QAccessible::queryAccessibleInterface(control)) {
+        objects.append(object);
+        if (QAccessibleInterface *part = object->focusChild(); part && part != object)
+            objects.append(part);
+    }
+    return objects;
+}
+
+void send(QAccessibleInterface *object, const QString &text)
 {
     QDBusConnection bus(connectionName);
-    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(control);
-    if (!bus.isConnected() || !object)
-        return;
     static const QMetaType registered = qDBusRegisterMetaType<ObjectReference>();
     Q_UNUSED(registered);
     QDBusMessage event = QDBusMessage::createSignal(
@@ -66,10 +79,22 @@ void tellDescription(QWidget *control, const QString &text)
     bus.send(event);
 }
 
+} // namespace
+
+void tellDescription(QWidget *control, const QString &text)
+{
+    if (!QDBusConnection(connectionName).isConnected())
+        return;
+    for (QAccessibleInterface *object : focusedObjectsOf(control))
+        send(object, text);
+}
+
 void restoreDescription(QWidget *control)
 {
-    if (QAccessibleInterface *object = QAccessible::queryAccessibleInterface(control))
-        tellDescription(control, object->text(QAccessible::Description));
+    if (!QDBusConnection(connectionName).isConnected())
+        return;
+    for (QAccessibleInterface *object : focusedObjectsOf(control))
+        send(object, object->text(QAccessible::Description));
 }
 
 } // namespace accessibility

@@ -21,33 +21,65 @@ FocusAnnouncer::FocusAnnouncer() : QObject(qApp)
     m_expiry.setSingleShot(true);
     m_expiry.setInterval(0);
     connect(&m_expiry, &QTimer::timeout, this, &FocusAnnouncer::tellWhereTheFocusIs);
-    // Qt tells a reader of a focus move after this signal, so the description set here is read
-    // with the move; setting it also makes the reader's copy of the old one stale.
+    // Qt tells a reader of a focus move after this signal, so what is told here comes before
+    // the move; setting a description also makes the reader's copy of the old one stale.
     connect(qApp, &QApplication::focusChanged, this, &FocusAnnouncer::focusMoved);
 }
 
-void FocusAnnouncer::tell(const QWidget *window, const QString &text)
+QString FocusAnnouncer::sentences(const QStringList &texts)
 {
-    if (window != m_window)
-        m_told.clear();
-    m_window = window;
-    m_told.append(text);
+    QStringList each;
+    for (QString text : texts) {
+        text = text.trimmed();
+        while (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        if (!text.isEmpty())
+            each.append(text);
+    }
+    return each.isEmpty() ? QString() : each.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+void FocusAnnouncer::tell(const QWidget *window, const QString &text, const QString &key)
+{
+    if (!key.isEmpty())
+        m_waiting.removeIf([&](const News &news) { return news.key == key; });
+    m_waiting.append({window, key, text});
     m_expiry.start();
+}
+
+QStringList FocusAnnouncer::takeHeardNow()
+{
+    m_waiting.removeIf([](const News &news) { return !news.window; });
+    QStringList heard;
+    if (!QApplication::focusWidget())
+        return heard;
+    m_waiting.removeIf([&](const News &news) {
+        if (!news.window->isVisible())
+            return false;
+        heard.append(news.text);
+        return true;
+    });
+    return heard;
 }
 
 // Nothing moved the focus after the text was told: the control with the focus says it now.
 void FocusAnnouncer::tellWhereTheFocusIs()
 {
-    const QString text = m_told.join(QStringLiteral(". ")) + QLatin1Char('.');
-    m_told.clear();
     QWidget *focused = QApplication::focusWidget();
-    if (!focused || !m_window || focused->window() != m_window || !m_window->isActiveWindow())
+    if (!focused)
         return;
-    m_toldAtOnce = focused;
-    tellDescription(focused, text);
+    const QString text = sentences(takeHeardNow());
+    if (!text.isEmpty())
+        toldAtOnce(focused, text);
 }
 
-void FocusAnnouncer::focusMoved(QWidget *, QWidget *now)
+void FocusAnnouncer::toldAtOnce(QWidget *control, const QString &text)
+{
+    m_toldAtOnce = control;
+    tellDescription(control, text);
+}
+
+void FocusAnnouncer::focusMoved(QWidget *before, QWidget *now)
 {
     if (m_described)
         m_described->setAccessibleDescription(m_descriptionBefore);
@@ -58,13 +90,25 @@ void FocusAnnouncer::focusMoved(QWidget *, QWidget *now)
             0, m_toldAtOnce.data(), [control = m_toldAtOnce] { restoreDescription(control); });
         m_toldAtOnce = nullptr;
     }
-    if (m_told.isEmpty() || !now || now->window() != m_window)
+    if (!now)
         return;
+    const QString text = sentences(takeHeardNow());
+    if (m_waiting.isEmpty())
+        m_expiry.stop();
+    if (text.isEmpty())
+        return;
+    if (before && before->window() == now->window()) {
+        // The reader says it, then the control the focus reaches.
+        tellDescription(before, text);
+        QTimer::singleShot(0, before, [control = QPointer<QWidget>(before)] {
+            if (control)
+                restoreDescription(control);
+        });
+        return;
+    }
     m_described = now;
     m_descriptionBefore = now->accessibleDescription();
-    now->setAccessibleDescription(m_told.join(QStringLiteral(". ")) + QLatin1Char('.'));
-    m_told.clear();
-    m_expiry.stop();
+    now->setAccessibleDescription(text);
 }
 
 } // namespace accessibility

@@ -24,9 +24,12 @@ public:
     {
         // The value a run ends on is heard with the focus move that ends it.
         QObject::connect(readout, &controls::Readout::spokeAgain, readout, [readout] {
+            const QString value = heardForm(readout->text()).text;
             const QString caption = readout->caption() ? readout->caption()->text() : QString();
-            FocusAnnouncer::instance().tell(
-                readout->window(), caption + QLatin1Char(' ') + heardForm(readout->text()).text);
+            const QString told = readout->toldAs().isEmpty() ? caption + QLatin1Char(' ') + value
+                                                             : readout->toldAs().arg(value);
+            // A newer value of the same readout replaces one not yet heard.
+            FocusAnnouncer::instance().tell(readout->window(), told, readout->objectName());
         });
     }
 

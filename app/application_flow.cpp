@@ -26,6 +26,14 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// Longer than the gap between two presses of a key held down or sent in a burst, short enough to
+// be heard as the answer to the press.
+constexpr int soundSettlesMs = 250;
+
+} // namespace
+
 ApplicationFlow::ApplicationFlow() = default;
 
 ApplicationFlow::~ApplicationFlow() = default;
@@ -167,9 +175,17 @@ void ApplicationFlow::switchSound()
         m_sound = std::make_unique<sound::MotionSound>(m_form2->currentRun());
         connect(
             m_sound.get(), &sound::MotionSound::switched, this, &ApplicationFlow::soundSwitched);
-        // A screen reader hears it from the control with the focus, wherever that is.
-        connect(m_sound.get(), &sound::MotionSound::switched, this,
-            [this](const QString &spoken) { accessibility::tellReader(m_form2.get(), spoken); });
+        // A screen reader hears it from the control with the focus, wherever that is, once the
+        // presses have stopped coming: only how it stands then.
+        connect(m_sound.get(), &sound::MotionSound::switched, this, [this](const QString &spoken) {
+            m_soundSpoken = spoken;
+            m_soundSettles.start();
+        });
+        m_soundSettles.setSingleShot(true);
+        m_soundSettles.setInterval(soundSettlesMs);
+        connect(&m_soundSettles, &QTimer::timeout, this, [this] {
+            accessibility::tellReader(m_form2.get(), m_soundSpoken, QStringLiteral("sound"));
+        });
     }
     m_sound->toggle();
 }

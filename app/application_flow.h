@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -79,8 +81,9 @@ protected:
 signals:
     /// both windows are closed and the event loop has been told to return 0
     void ended();
-    /// Ctrl+M turned the sound on or off: what a screen reader should say ("Sonido activado",
-    /// "Sonido desactivado", and once, where there is no audio device, that nothing will be heard)
+    /// Ctrl+M turned the sound on or off, or it went off by itself: what a screen reader should
+    /// say ("Sonido activado", "Sonido desactivado", once where there is no audio device that
+    /// nothing will be heard, and that sound is gone where its stream stopped)
     void soundSwitched(const QString &spoken);
 
 private:
@@ -115,4 +118,7 @@ private:
     std::vector<Companion> m_companions;
     DataWindow *m_dataWindow = nullptr;
     std::unique_ptr<sound::MotionSound> m_sound;
+    /// what a reader is told of the sound once the presses settle
+    QString m_soundSpoken;
+    QTimer m_soundSettles;
 };

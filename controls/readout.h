@@ -28,6 +28,10 @@ public:
 
     /// while quiet, changes are shown but not told; speaking again tells the last one
     void setQuiet(bool quiet);
+    /// how a reader is told the value the readout speaks again with, "%1" standing for the
+    /// value ("Tiempo %1"); empty, its caption and the value
+    void setToldAs(const QString &form) { m_toldAs = form; }
+    const QString &toldAs() const { return m_toldAs; }
 
     QColor textColour() const override;
     QColor backgroundColour() const override;
@@ -43,6 +47,7 @@ private:
     QPointer<const Caption> m_caption;
     bool m_quiet = false;
     QString m_toldText;
+    QString m_toldAs;
 };
 
 } // namespace controls

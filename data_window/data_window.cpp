@@ -3,6 +3,7 @@
 #include "file_saving.h"
 
 #include "data_table_model.h"
+#include "spoken_forms.h"
 #include "steady_label.h"
 
 #include "assets/pictures.h"
@@ -83,6 +84,7 @@ DataWindow::DataWindow(const run_data::RunRecord &record)
         if (!record.run().isRunning())
             runFinished();
     }
+    tellOnArrival();
     // Narrow enough to stand beside the simulation window on a 1920-pixel screen, which leaves
     // about 580 pixels on either side.
     const int line = fontMetrics().height();
@@ -97,6 +99,7 @@ void DataWindow::createContents()
     m_status = new SteadyLabel(waiting, this);
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->keepRoomFor({waiting, running, finished});
+    m_status->setAccessibleName(spoken::waitingForARun());
     m_accelerations = new QLabel(this);
     m_accelerations->setObjectName(QStringLiteral("Accelerations"));
     // Never wider than the screen, at any zoom: the texts wrap.
@@ -136,6 +139,7 @@ void DataWindow::createContents()
     graphs->addWidget(m_velocities);
 
     auto *cursorLabel = new QLabel(QStringLiteral("Cursor de tiempo:"), this);
+    cursorLabel->setAccessibleName(tr("Cursor de tiempo"));
     m_cursor = new controls::ScrollBar({0, 0, 1, run_data::RunRecord::ticksPerRow, 1}, this);
     m_cursor->setObjectName(QStringLiteral("TimeCursor"));
     m_cursor->setAccessibleName(QStringLiteral("Cursor de tiempo"));
@@ -149,10 +153,12 @@ void DataWindow::createContents()
 
     m_saveData = new QPushButton(QStringLiteral("Guardar datos..."), this);
     m_saveData->setObjectName(QStringLiteral("SaveData"));
+    m_saveData->setAccessibleName(tr("Guardar datos"));
     m_saveData->setEnabled(false);
     connect(m_saveData, &QPushButton::clicked, this, &DataWindow::saveData);
     m_saveGraphs = new QPushButton(QString::fromUtf8("Guardar gráficos..."), this);
     m_saveGraphs->setObjectName(QStringLiteral("SaveGraphs"));
+    m_saveGraphs->setAccessibleName(tr("Guardar gráficos"));
     m_saveGraphs->setEnabled(false);
     connect(m_saveGraphs, &QPushButton::clicked, this, &DataWindow::saveGraphs);
 
@@ -248,6 +254,10 @@ void DataWindow::runCleared()
         tr("Aceleración angular 1: %1 °/u.t.²; aceleración angular 2: %2 °/u.t.².")
             .arg(display::generalForm(m_record.acceleration(Body::One)),
                 display::generalForm(m_record.acceleration(Body::Two))));
+    m_status->setAccessibleName(spoken::runGoesOn());
+    m_accelerations->setAccessibleName(
+        spoken::accelerations(m_record.acceleration(Body::One), m_record.acceleration(Body::Two)));
+    tellOnArrival();
     for (plot::Graph *graph : {m_angles, m_velocities})
         graph->clear();
     m_cursor->setEnabled(false);
@@ -275,6 +285,8 @@ void DataWindow::runFinished()
 {
     const int rows = int(m_record.rows().size());
     m_status->setText(rows > 0 ? finished : waiting);
+    m_status->setAccessibleName(rows > 0 ? spoken::runIsOver() : spoken::waitingForARun());
+    tellOnArrival();
     if (rows == 0)
         return;
     m_cursor->setMaximum(rows - 1);
@@ -338,8 +350,10 @@ void DataWindow::cursorMoved(int row)
     if (row < 0 || row >= m_record.rows().size())
         return;
     const QString text = cursorText(row);
-    m_cursor->setProperty("valueText", text);
+    const QString spokenText = spoken::cursorValue(m_record.row(row));
+    m_cursor->setProperty("valueText", spokenText);
     m_cursorValue->setText(text);
+    m_cursorValue->setAccessibleName(spokenText);
     markRow(row);
     m_rowsChosen = false;
     const double time = m_record.row(row).time;
@@ -378,23 +392,16 @@ void DataWindow::tableFocused(Qt::FocusReason reason)
 void DataWindow::describeGraphs()
 {
     const run_data::Sample &last = m_record.samples().last();
-    const auto faster = [](double one, double two) {
-        if (one == two)
-            return QStringLiteral("Los dos cuerpos terminan igual.");
-        return one > two ? QStringLiteral("Crece más rápido el cuerpo 1.")
-                         : QStringLiteral("Crece más rápido el cuerpo 2.");
-    };
-    const QString time = spokenTime(last);
-    m_angles->setAccessibleDescription(
-        QString::fromUtf8("Ángulo de los dos cuerpos frente al tiempo, hasta t = %1. Al final, "
-                          "cuerpo 1: %2°, cuerpo 2: %3°. %4")
-            .arg(time, shown(last, Column::Angle1), shown(last, Column::Angle2),
-                faster(last.angle1, last.angle2)));
-    m_velocities->setAccessibleDescription(
-        QString::fromUtf8("Velocidad angular de los dos cuerpos frente al tiempo, hasta t = %1. "
-                          "Al final, cuerpo 1: %2 °/u, cuerpo 2: %3 °/u. %4")
-            .arg(time, shown(last, Column::Velocity1), shown(last, Column::Velocity2),
-                faster(last.velocity1, last.velocity2)));
+    m_angles->setAccessibleDescription(spoken::angleGraph(last));
+    m_velocities->setAccessibleDescription(spoken::velocityGraph(last));
+}
+
+// A reader that comes to the window hears, after its name, the window's first line and the
+// bodies' accelerations, as the description of the window.
+void DataWindow::tellOnArrival()
+{
+    setAccessibleDescription(
+        spoken::arrival(m_status->accessibleName(), m_accelerations->accessibleName()));
 }
 
 // The row the time cursor marks is no choice of the student's: Ctrl+C then copies every row.

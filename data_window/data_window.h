@@ -37,7 +37,8 @@ public:
     /// the picture of the graphs saveGraphs() writes
     QImage graphsPicture() const;
 
-    /// the text the time cursor tells a screen reader, at the table's row
+    /// the text shown beside the time cursor at the table's row; a reader is told its spoken
+    /// form (data_window/spoken_forms.h)
     QString cursorText(int row) const;
 
 protected:
@@ -59,6 +60,7 @@ private:
     /// makes the row the cursor marks the current one, where the keyboard brings the focus
     void tableFocused(Qt::FocusReason reason);
     void describeGraphs();
+    void tellOnArrival();
 
     const run_data::RunRecord &m_record;
     DataTableModel *m_model = nullptr;

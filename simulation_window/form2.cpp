@@ -31,6 +31,7 @@ Form2::Form2(std::function<float()> referenceLength)
 {
     setObjectName(QStringLiteral("Form2"));
     createControls();
+    giveTheResultsTheirSpokenForms();
     m_run = new run::Run([this](model::Body body) { return settingsOf(body); },
         [this] { return HScroll7->value(); }, this);
     giveTheBallsAVoice();
@@ -61,6 +62,18 @@ void Form2::connectHandlers()
     connect(m_run, &run::Run::started, this, &Form2::runStarted);
     connect(m_run, &run::Run::ticked, this, &Form2::showTick);
     connect(m_run, &run::Run::ended, this, &Form2::runEnded);
+}
+
+// The results a run ends on are heard one after the other, before anything else the end of the
+// run brings: short, so that all three are heard within a few seconds.
+void Form2::giveTheResultsTheirSpokenForms()
+{
+    //: What a screen reader says of the run's time when the run ends; %1 is the time
+    Label20->setToldAs(tr("Tiempo %1"));
+    //: What a screen reader says of body 1's angle when the run ends; %1 is in degrees
+    Label17->setToldAs(tr("Ángulo 1, %1 grados"));
+    //: What a screen reader says of body 2's angle when the run ends; %1 is in degrees
+    Label18->setToldAs(tr("Ángulo 2, %1 grados"));
 }
 
 void Form2::giveTheBallsAVoice()

@@ -80,6 +80,7 @@ private:
     };
 
     void createControls();
+    void giveTheResultsTheirSpokenForms();
     void giveTheBallsAVoice();
     void setFocusOrder();
     void connectHandlers();

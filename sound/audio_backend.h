@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
 #include <memory>
 
 namespace sound {
@@ -34,11 +35,15 @@ class AudioBackend
 public:
     virtual ~AudioBackend() = default;
     /// one continuous stream of source on the default output; null where there is no output
-    /// device, with why saying what was found
-    virtual std::unique_ptr<AudioStream> play(SampleSource &source, QString &why) = 0;
+    /// device, with why saying what was found. failed is called, on the program's own thread,
+    /// once the stream has stopped playing for a problem (its device or sound server gone); the
+    /// stream is not to be destroyed inside that call.
+    virtual std::unique_ptr<AudioStream> play(
+        SampleSource &source, std::function<void()> failed, QString &why)
+        = 0;
 };
 
 } // namespace sound
 
-#define ROTELIA_AUDIO_BACKEND_IID "org.rotelia.AudioBackend/1"
+#define ROTELIA_AUDIO_BACKEND_IID "org.rotelia.AudioBackend/2"
 Q_DECLARE_INTERFACE(sound::AudioBackend, ROTELIA_AUDIO_BACKEND_IID)

@@ -15,17 +15,38 @@ constexpr int leadMilliseconds = 30;
 
 QString switchedOn()
 {
-    return QStringLiteral("Sonido activado");
+    return MotionSound::tr("Sonido activado");
 }
 
 QString switchedOff()
 {
-    return QStringLiteral("Sonido desactivado");
+    return MotionSound::tr("Sonido desactivado");
 }
 
-QString noDevice()
+// What the terminal reads where there is no device, with what was found after it.
+QString noDeviceWritten()
 {
-    return QStringLiteral("No hay ningún dispositivo de sonido: el movimiento no se oirá.");
+    return MotionSound::tr("No hay ningún dispositivo de sonido: el movimiento no se oirá.");
+}
+
+QString noDeviceSpoken()
+{
+    //: What a screen reader says when sound is turned on where there is no sound device
+    return MotionSound::tr(
+        "Sonido activado. No hay ningún dispositivo de sonido, el movimiento no se oirá");
+}
+
+QString streamLostWritten()
+{
+    return MotionSound::tr("Sin sonido: el dispositivo de sonido dejó de funcionar.");
+}
+
+QString streamLostSpoken()
+{
+    //: What a screen reader says when the sound device or the sound server stops during a
+    //: session; Control M is the key that turns the sound on again
+    return MotionSound::tr(
+        "Sin sonido. El dispositivo de sonido dejó de funcionar. Control M lo vuelve a intentar");
 }
 
 } // namespace
@@ -48,7 +69,12 @@ bool MotionSound::openStream(QString &why)
     AudioBackend *backend = m_loadBackend(why);
     if (!backend)
         return false;
-    m_stream = backend->play(m_mixer, why);
+    // Told inside the audio output's own handling: the stream goes once that is over.
+    const auto failed = [this, opened = ++m_streamsOpened] {
+        QMetaObject::invokeMethod(
+            this, [this, opened] { streamFailed(opened); }, Qt::QueuedConnection);
+    };
+    m_stream = backend->play(m_mixer, failed, why);
     if (!m_stream)
         return false;
     m_schedule.emplace(
@@ -64,9 +90,7 @@ void MotionSound::setOn(bool on)
         return;
     m_on = on;
     if (!on) {
-        m_stream.reset();
-        m_schedule.reset();
-        m_mixer.clear();
+        closeStream();
         m_problem.clear();
         emit switched(switchedOff());
         return;
@@ -83,8 +107,30 @@ void MotionSound::setOn(bool on)
         return;
     }
     m_toldNoDevice = true;
-    std::fprintf(stderr, "%s\n(%s)\n", noDevice().toUtf8().constData(), why.toUtf8().constData());
-    emit switched(switchedOn() + QStringLiteral(". ") + noDevice());
+    std::fprintf(
+        stderr, "%s\n(%s)\n", noDeviceWritten().toUtf8().constData(), why.toUtf8().constData());
+    emit switched(noDeviceSpoken());
+}
+
+void MotionSound::closeStream()
+{
+    m_stream.reset();
+    m_schedule.reset();
+    m_mixer.clear();
+}
+
+// The stream that stopped is let go and sound is off: the next Ctrl+M opens a new stream, on
+// whatever device there is then. Said once, to the reader and on the terminal.
+void MotionSound::streamFailed(int opened)
+{
+    if (!m_stream || opened != m_streamsOpened)
+        return;
+    m_problem = m_stream->problem();
+    closeStream();
+    m_on = false;
+    std::fprintf(stderr, "%s\n(%s)\n", streamLostWritten().toUtf8().constData(),
+        m_problem.toUtf8().constData());
+    emit switched(streamLostSpoken());
 }
 
 bool MotionSound::isPlaying() const

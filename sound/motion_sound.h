@@ -23,7 +23,9 @@ class AudioStream;
 // The run heard: while sound is on, each ball ticks at every hour mark it passes, in one
 // continuous stream that is silent while no run moves. The audio output is loaded the first time
 // sound is turned on; where there is no output device, that is said once and the run goes on in
-// silence. Turning sound off closes the stream; nothing of it is kept between sessions.
+// silence. A stream that stops for a problem (its device or sound server gone) turns the sound
+// off, which is said; the next time sound is turned on, a new stream is opened. Turning sound
+// off closes the stream; nothing of it is kept between sessions.
 class MotionSound final : public QObject
 {
     Q_OBJECT
@@ -50,7 +52,8 @@ public:
     const TickMixer &mixer() const { return m_mixer; }
 
 signals:
-    /// sound was turned on or off: what a screen reader should say
+    /// sound was turned on or off, or went off by itself as its stream stopped: what a screen
+    /// reader should say
     void switched(const QString &spoken);
 
 private:
@@ -58,6 +61,9 @@ private:
     void ticked(const run::Tick &tick);
     /// the stream on the default output, or why there is none
     bool openStream(QString &why);
+    void closeStream();
+    /// the stream opened as the opened-th one stopped for a problem
+    void streamFailed(int opened);
 
     LoadBackend m_loadBackend;
     TickMixer m_mixer;
@@ -66,6 +72,8 @@ private:
     QString m_problem;
     bool m_on = false;
     bool m_toldNoDevice = false;
+    /// how many streams have been opened, the one playing last
+    int m_streamsOpened = 0;
 };
 
 } // namespace sound

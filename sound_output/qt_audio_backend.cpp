@@ -16,10 +16,17 @@ constexpr qint64 bufferMicroseconds = 100'000;
 class QtAudioStream final : public sound::AudioStream
 {
 public:
-    QtAudioStream(
-        const QAudioDevice &device, const QAudioFormat &format, sound::SampleSource &source)
+    QtAudioStream(const QAudioDevice &device, const QAudioFormat &format,
+        sound::SampleSource &source, std::function<void()> failed)
         : m_generator(source, format), m_sink(device, format)
     {
+        // A sound server that goes away stops the sink with an error; a stopped sink plays no
+        // more, whatever comes back.
+        QObject::connect(&m_sink, &QAudioSink::stateChanged, &m_sink,
+            [this, failed = std::move(failed)](QAudio::State state) {
+                if (state == QAudio::StoppedState && m_sink.error() != QAudio::NoError)
+                    failed();
+            });
         source.prepare(format.sampleRate());
         m_generator.open(QIODevice::ReadOnly);
         m_sink.setBufferSize(format.bytesForDuration(bufferMicroseconds));
@@ -56,7 +63,8 @@ private:
 
 // The platform's own mix format where it names one; else 48 kHz mono, or whatever the device
 // prefers where it takes no such stream.
-std::unique_ptr<sound::AudioStream> QtAudioBackend::play(sound::SampleSource &source, QString &why)
+std::unique_ptr<sound::AudioStream> QtAudioBackend::play(
+    sound::SampleSource &source, std::function<void()> failed, QString &why)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
@@ -64,12 +72,12 @@ std::unique_ptr<sound::AudioStream> QtAudioBackend::play(sound::SampleSource &so
         return nullptr;
     }
     if (const std::optional<QAudioFormat> mix = mixFormat())
-        return std::make_unique<QtAudioStream>(device, *mix, source);
+        return std::make_unique<QtAudioStream>(device, *mix, source, std::move(failed));
     QAudioFormat format;
     format.setSampleRate(48'000);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
         format = device.preferredFormat();
-    return std::make_unique<QtAudioStream>(device, format, source);
+    return std::make_unique<QtAudioStream>(device, format, source, std::move(failed));
 }

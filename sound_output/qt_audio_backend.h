@@ -14,5 +14,6 @@ class QtAudioBackend final : public QObject, public sound::AudioBackend
     Q_INTERFACES(sound::AudioBackend)
 
 public:
-    std::unique_ptr<sound::AudioStream> play(sound::SampleSource &source, QString &why) override;
+    std::unique_ptr<sound::AudioStream> play(
+        sound::SampleSource &source, std::function<void()> failed, QString &why) override;
 };

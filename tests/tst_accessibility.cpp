@@ -24,7 +24,8 @@ private slots:
     void valueSetByAReaderIsOneCommittedChange_data();
     void valueSetByAReaderIsOneCommittedChange();
     void lockedSliderRefusesAValue();
-    void resultsAreHeardWithTheFocusMoveThatEndsARun();
+    void resultsAreNotHeardAgainAfterTheFocusMoveThatEndsARun();
+    void resultsOfARunLeftForTheTitleWindowAreHeardOnTheWayBack();
     void readerGetsANumberUngroupedAtOneLength_data();
     void readerGetsANumberUngroupedAtOneLength();
 
@@ -95,32 +96,59 @@ void tst_Accessibility::lockedSliderRefusesAValue()
     QCOMPARE(m_app->slider("HScroll7")->value(), 60);
 }
 
-// A run stopped from the keyboard hands the focus back to Start; a reader hears the results
-// with that move, as Start's description, once: the description goes when the focus leaves.
-void tst_Accessibility::resultsAreHeardWithTheFocusMoveThatEndsARun()
+// A run stopped from the keyboard hands the focus back to Start. The results are told on the
+// bus just before that move (a reader says them before Start's name), never as Start's
+// description, which would have them heard a second time, after its name.
+void tst_Accessibility::resultsAreNotHeardAgainAfterTheFocusMoveThatEndsARun()
+{
+    m_app->setSlider("HScroll2", 100);
+    m_app->setSlider("HScroll7", 1000);
+    auto *start = m_app->child<QPushButton>("Command1");
+    start->setFocus();
+    m_app->startWithTestClock();
+    m_app->tick(700);
+    m_app->stop();
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(start)->text(QAccessible::Description), QString());
+}
+
+// "Regresar" during a run ends it as the window makes way for the title window; the results
+// wait, and are heard once the window is back, as the description of the control the focus
+// comes back to, once: the description goes when the focus leaves, and another return tells
+// nothing.
+void tst_Accessibility::resultsOfARunLeftForTheTitleWindowAreHeardOnTheWayBack()
 {
     m_app->setSlider("HScroll1", 360);
     m_app->setSlider("HScroll2", 100);
     m_app->setSlider("HScroll7", 1000);
-    auto *start = m_app->child<QPushButton>("Command1");
-    QAccessibleInterface *startForReader = QAccessible::queryAccessibleInterface(start);
-    start->setFocus();
     m_app->startWithTestClock();
     m_app->tick(700);
-    QCOMPARE(startForReader->text(QAccessible::Description), QString());
-    m_app->stop();
-    QCOMPARE(QApplication::focusWidget(), start);
+    auto *back = m_app->child<QPushButton>("Command3");
+    back->setFocus();
+    m_app->back();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->title));
+    QAccessibleInterface *backForReader = QAccessible::queryAccessibleInterface(back);
+    QCOMPARE(backForReader->text(QAccessible::Description), QString());
+    m_app->forward();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->form));
+    QCOMPARE(QApplication::focusWidget(), back);
     // Final 1 is over 1000, shown grouped (C.UTF-8: "1,059") and told ungrouped.
     const auto told = [&](const char *readout) {
         return m_app->text(readout).remove(QLocale().groupSeparator());
     };
     QVERIFY(m_app->text("Label17").contains(QLocale().groupSeparator()));
-    QCOMPARE(startForReader->text(QAccessible::Description),
-        QStringLiteral("Tiempo de Simulación %1. Desplazamiento Angular Final 1 %2. "
-                       "Desplazamiento Angular Final 2 %3.")
+    QCOMPARE(backForReader->text(QAccessible::Description),
+        QStringLiteral("Tiempo %1. Ángulo 1, %2 grados. Ángulo 2, %3 grados.")
             .arg(told("Label20"), told("Label17"), told("Label18")));
-    m_app->child<QPushButton>("Command3")->setFocus();
-    QCOMPARE(startForReader->text(QAccessible::Description), QString());
+    m_app->child<QPushButton>("Command1")->setFocus();
+    QCOMPARE(backForReader->text(QAccessible::Description), QString());
+    back->setFocus();
+    m_app->back();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->title));
+    m_app->forward();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->form));
+    QCOMPARE(backForReader->text(QAccessible::Description), QString());
 }
 
 void tst_Accessibility::readerGetsANumberUngroupedAtOneLength_data()

@@ -1,5 +1,6 @@
 #include "simulation_window/ball_place_text.h"
 
+#include <QLocale>
 #include <QTest>
 
 using ball_place::Motion;
@@ -12,11 +13,20 @@ class tst_BallPlaceText : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void clockPositions_data();
     void clockPositions();
     void placesTold_data();
     void placesTold();
+    void turnRates_data();
+    void turnRates();
 };
+
+// A turn rate is a number in the desktop's form.
+void tst_BallPlaceText::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
 
 void tst_BallPlaceText::clockPositions_data()
 {
@@ -43,38 +53,67 @@ void tst_BallPlaceText::clockPositions()
 void tst_BallPlaceText::placesTold_data()
 {
     QTest::addColumn<double>("displacement");
-    QTest::addColumn<double>("start");
     QTest::addColumn<std::optional<Motion>>("motion");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("toldAgain");
-    QTest::newRow("at rest") << 0.0 << 0.0 << std::optional<Motion>()
-                             << "a las 3, 0 grados, 0 vueltas"
+    QTest::newRow("at rest") << 0.0 << std::optional<Motion>() << "a las 3, 0 grados, 0 vueltas"
                              << "a las 3, 0 vueltas";
     QTest::newRow("one degree, one turn")
-        << 361.0 << 0.0 << std::optional<Motion>(Motion::Steady)
+        << 361.0 << std::optional<Motion>(Motion::Steady)
         << "entre las 2 y las 3, 1 grado, 1 vuelta, gira en sentido antihorario a velocidad "
            "constante"
+        << "entre las 2 y las 3, 1 vuelta, gira en sentido antihorario a velocidad constante";
+    // Started at 30 degrees, the readout shows 364: a turn and 4 degrees, as the readout
+    // counts it.
+    QTest::newRow("turns as the readout counts the angle")
+        << 364.0 << std::optional<Motion>() << "entre las 2 y las 3, 4 grados, 1 vuelta"
         << "entre las 2 y las 3, 1 vuelta";
-    QTest::newRow("speeding up, turns counted from the start")
-        << 1300.4 << 350.0 << std::optional<Motion>(Motion::SpeedingUp)
-        << QString::fromUtf8("entre las 7 y las 8, 220 grados, 2 vueltas, gira en sentido "
-                             "antihorario, cada vez más rápido")
-        << "entre las 7 y las 8, 2 vueltas";
-    QTest::newRow("still during a run") << 90.0 << 90.0 << std::optional<Motion>(Motion::Still)
-                                        << "a las 12, 90 grados, 0 vueltas, quieta"
-                                        << "a las 12, 0 vueltas";
+    QTest::newRow("speeding up") << 1300.4 << std::optional<Motion>(Motion::SpeedingUp)
+                                 << QString::fromUtf8("entre las 7 y las 8, 220 grados, 3 "
+                                                      "vueltas, gira en sentido antihorario, "
+                                                      "cada vez más rápido")
+                                 << QString::fromUtf8("entre las 7 y las 8, 3 vueltas, gira en "
+                                                      "sentido antihorario, cada vez más rápido");
+    QTest::newRow("still during a run")
+        << 90.0 << std::optional<Motion>(Motion::Still) << "a las 12, 90 grados, 0 vueltas, quieta"
+        << "a las 12, 0 vueltas, quieta";
 }
 
 void tst_BallPlaceText::placesTold()
 {
     QFETCH(double, displacement);
-    QFETCH(double, start);
     QFETCH(std::optional<Motion>, motion);
     QFETCH(QString, told);
     QFETCH(QString, toldAgain);
-    const Place place {displacement, start, motion};
+    const Place place {displacement, motion};
     QCOMPARE(ball_place::told(place), told);
     QCOMPARE(ball_place::toldAgain(place), toldAgain);
+}
+
+void tst_BallPlaceText::turnRates_data()
+{
+    QTest::addColumn<double>("degreesPerTimeUnit");
+    QTest::addColumn<std::optional<Motion>>("motion");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("fastest") << 300.0 << std::optional<Motion>()
+                             << "da una vuelta cada 1,2 unidades de tiempo";
+    QTest::newRow("ten degrees a time unit")
+        << 10.0 << std::optional<Motion>(Motion::Steady)
+        << "da una vuelta cada 36 unidades de tiempo, gira en sentido antihorario a velocidad "
+           "constante";
+    QTest::newRow("two figures, rounded")
+        << 1090.0 << std::optional<Motion>(Motion::SpeedingUp)
+        << QString::fromUtf8("da una vuelta cada 0,33 unidades de tiempo, "
+                             "gira en sentido antihorario, cada vez más "
+                             "rápido");
+}
+
+void tst_BallPlaceText::turnRates()
+{
+    QFETCH(double, degreesPerTimeUnit);
+    QFETCH(std::optional<Motion>, motion);
+    QFETCH(QString, told);
+    QCOMPARE(ball_place::turnRate(degreesPerTimeUnit, motion), told);
 }
 
 QTEST_APPLESS_MAIN(tst_BallPlaceText)

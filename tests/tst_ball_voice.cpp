@@ -15,11 +15,15 @@ QString describedAs(QWidget *ball)
     return QAccessible::queryAccessibleInterface(ball)->text(QAccessible::Description);
 }
 
-/// the whole place of a body of body 1's settings at a tick's time, from the model
-QString modelPlace(int A, int B, int C, double t, std::optional<ball_place::Motion> motion)
+/// what a reader is told when it asks where a body of body 1's settings is at a tick's time,
+/// from the model: its whole place, or how it turns where that is too fast for a place to be
+/// true when heard
+QString modelPlace(
+    int A, int B, int C, double t, std::optional<ball_place::Motion> motion, bool tooFast)
 {
-    return ball_place::told({model::displacementValue(A, B, C, t),
-        model::displacementValue(A, B, C, model::startTime), motion});
+    if (tooFast)
+        return ball_place::turnRate(model::angularVelocity(B, C, t), motion);
+    return ball_place::told({model::displacementValue(A, B, C, t), motion});
 }
 
 /// the window active, the sliders at the positions given (name, position) and the final time
@@ -50,6 +54,7 @@ private slots:
     void spaceOrEnterTellsThePlace();
     void onlyTheFocusedBallTellsByItself();
     void aPlaceToldIsNotFollowedAtOnce();
+    void howItMovesIsToldOnceARun();
     void keysStillWorkAroundTheBalls();
 };
 
@@ -59,10 +64,14 @@ void tst_BallVoice::placeIsTheModelsAtTheTickShown_data()
     QTest::addColumn<int>("B");
     QTest::addColumn<int>("C");
     QTest::addColumn<int>("ticks");
-    QTest::newRow("at rest at the start") << 0 << 0 << 0 << 0;
-    QTest::newRow("steady, into the second turn") << 30 << 100 << 0 << 35;
-    QTest::newRow("speeding up from a full turn") << 360 << 50 << 10 << 120;
-    QTest::newRow("still during a run") << 200 << 0 << 0 << 7;
+    QTest::addColumn<bool>("tooFast");
+    QTest::newRow("at rest at the start") << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("steady, into the second turn") << 350 << 8 << 0 << 150 << false;
+    QTest::newRow("speeding up from a full turn") << 360 << 3 << 2 << 120 << false;
+    QTest::newRow("still during a run") << 200 << 0 << 0 << 7 << false;
+    // Ten degrees a time unit, a hundred a second: over an hour while a place is said.
+    QTest::newRow("too fast for a place") << 0 << 100 << 0 << 35 << true;
+    QTest::newRow("speeding up past a place") << 0 << 5 << 10 << 200 << true;
 }
 
 void tst_BallVoice::placeIsTheModelsAtTheTickShown()
@@ -71,6 +80,7 @@ void tst_BallVoice::placeIsTheModelsAtTheTickShown()
     QFETCH(int, B);
     QFETCH(int, C);
     QFETCH(int, ticks);
+    QFETCH(bool, tooFast);
     SimulationFixture app;
     QVERIFY(app.shown());
     app.setSlider("HScroll1", A);
@@ -78,7 +88,7 @@ void tst_BallVoice::placeIsTheModelsAtTheTickShown()
     app.setSlider("HScroll3", C);
     app.setSlider("HScroll7", 100);
     auto *ball = app.child<QWidget>("Pelota1");
-    QCOMPARE(describedAs(ball), modelPlace(A, B, C, model::startTime, std::nullopt));
+    QCOMPARE(describedAs(ball), modelPlace(A, B, C, model::startTime, std::nullopt, false));
     if (ticks == 0)
         return;
     app.startWithTestClock();
@@ -89,10 +99,11 @@ void tst_BallVoice::placeIsTheModelsAtTheTickShown()
     const auto motion = C > 0 ? ball_place::Motion::SpeedingUp
         : B > 0               ? ball_place::Motion::Steady
                               : ball_place::Motion::Still;
-    QCOMPARE(describedAs(ball), modelPlace(A, B, C, t, motion));
+    // Asked for, the place tells how the ball moves.
+    QCOMPARE(describedAs(ball), modelPlace(A, B, C, t, motion, tooFast));
     // Stopped, the ball stays where the last tick put it, and says so without a motion.
     app.stop();
-    QCOMPARE(describedAs(ball), modelPlace(A, B, C, t, std::nullopt));
+    QCOMPARE(describedAs(ball), modelPlace(A, B, C, t, std::nullopt, false));
 }
 
 void tst_BallVoice::spaceOrEnterTellsThePlace_data()
@@ -119,7 +130,9 @@ void tst_BallVoice::spaceOrEnterTellsThePlace()
         = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(ball, Qt::Key(key), modifiers);
     QCOMPARE(told.count(), 1);
-    QCOMPARE(told.at(0).at(0).toString(), describedAs(ball));
+    // The place a reader is given when it asks; how the ball moves was told as the focus came.
+    const QString place = told.at(0).at(0).toString();
+    QVERIFY2(describedAs(ball).startsWith(place + QStringLiteral(", ")), qPrintable(place));
     // Space on a ball is only that: the run goes on.
     QVERIFY(app.running());
 }
@@ -151,6 +164,36 @@ void tst_BallVoice::aPlaceToldIsNotFollowedAtOnce()
     QTest::keyClick(ball, Qt::Key_Space);
     app.tick(300);
     QCOMPARE(told.count(), 1);
+}
+
+// How the ball moves is told with the first place of a run, as the focus comes to it, and not
+// with every place Space asks for; a new run tells it again.
+void tst_BallVoice::howItMovesIsToldOnceARun()
+{
+    SimulationFixture app;
+    startActiveRun(app, {{"HScroll2", 5}});
+    app.tick(10);
+    auto *ball = app.child<controls::PictureBox>("Pelota1");
+    QSignalSpy told(ball, &controls::PictureBox::descriptionTold);
+    const auto spaceTells = [&] {
+        QTest::keyClick(ball, Qt::Key_Space);
+        return told.isEmpty() ? QString() : told.takeLast().at(0).toString();
+    };
+    const QString moves = QStringLiteral("gira en sentido antihorario a velocidad constante");
+    ball->setFocus();
+    QVERIFY(describedAs(ball).endsWith(moves));
+    for (int n = 0; n < 2; ++n) {
+        const QString place = spaceTells();
+        QVERIFY2(!place.isEmpty() && !place.contains(moves), qPrintable(place));
+    }
+    app.stop();
+    QVERIFY(!describedAs(ball).contains(moves));
+    app.startWithTestClock();
+    app.tick(10);
+    // The focus comes back to the ball in the new run: its first place tells it again.
+    ball->setFocus();
+    QVERIFY(describedAs(ball).endsWith(moves));
+    QVERIFY(!spaceTells().contains(moves));
 }
 
 // Tab and Shift+Tab leave a ball as from any control, and Space on Stop still stops.

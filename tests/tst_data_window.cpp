@@ -51,6 +51,7 @@ private slots:
     void nothingMovesWhenARunEnds_data();
     void nothingMovesWhenARunEnds();
     void aReaderMeetsItAsAWindow();
+    void aReaderIsToldNoSymbols();
     void copyPutsTheTableOnTheClipboard();
     void graphsPictureIsTwiceAsDense();
     void saveDataThroughTheFileDialog_data();
@@ -210,8 +211,20 @@ void tst_DataWindow::tableRowsOfARun()
     QCOMPARE(cell(0, 1), "30,00");
     QCOMPARE(cell(0, 2), "2,50");
     QCOMPARE(cell(0, 3), "0,00");
-    QCOMPARE(table()->model()->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
-        QString::fromUtf8("Ángulo 1 (°)"));
+    // A reader hears the headers, the cells and the rows in words, each cell with its column's
+    // name and each row by its time.
+    QAbstractItemModel *model = table()->model();
+    QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+        QString::fromUtf8("Ángulo 1 en grados"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+        QString::fromUtf8("Velocidad angular 1 en grados por unidad de tiempo"));
+    QCOMPARE(model->data(model->index(0, 1), Qt::AccessibleTextRole).toString(),
+        QString::fromUtf8("ángulo 1 30,00"));
+    QCOMPARE(model->data(model->index(0, 2), Qt::AccessibleTextRole).toString(),
+        QString::fromUtf8("velocidad 1 2,50"));
+    const int last = rows() - 1;
+    QCOMPARE(model->headerData(last, Qt::Vertical, Qt::AccessibleTextRole).toString(),
+        QStringLiteral("tiempo ") + times.last());
 }
 
 void tst_DataWindow::openedInTheMiddleOfARunShowsAllOfIt()
@@ -333,12 +346,16 @@ void tst_DataWindow::cursorReadsTheRunAtOneTime()
         "t = 4: ángulo 1 = 40,00°, velocidad angular 1 = 2,50 °/u.t.; ángulo 2 = 0,32°, velocidad "
         "angular 2 = 0,16 °/u.t.");
     QCOMPARE(m_window->cursorText(4), told);
-    QCOMPARE(cursor->property("valueText").toString(), told);
     QCOMPARE(m_window->findChild<QLabel *>("CursorValue")->text(), told);
+    // A reader hears it in words, the time first and the numbers without their ending zeros.
+    const QString heard
+        = QString::fromUtf8("Tiempo 4, ángulos 40 y 0,32 grados, velocidades 2,5 y 0,16");
+    QCOMPARE(cursor->property("valueText").toString(), heard);
+    QCOMPARE(m_window->findChild<QLabel *>("CursorValue")->accessibleName(), heard);
     // Each graph says what it shows and how it ends.
     const QString angles
         = m_window->findChild<plot::Graph *>("AngleGraph")->accessibleDescription();
-    QVERIFY2(angles.contains(QString::fromUtf8("cuerpo 1: 55,00°")), qPrintable(angles));
+    QVERIFY2(angles.contains(QString::fromUtf8("cuerpo 1 55,00 grados")), qPrintable(angles));
     QVERIFY2(angles.contains(QString::fromUtf8("más rápido el cuerpo 1")), qPrintable(angles));
 }
 
@@ -456,10 +473,85 @@ void tst_DataWindow::aReaderMeetsItAsAWindow()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Datos de la corrida"));
+    // Heard after its name: its first line, and once there is a run, the accelerations.
     QCOMPARE(window->text(QAccessible::Description),
-        QString::fromUtf8("Tabla y gráficos del ángulo y la velocidad angular de los dos cuerpos"));
+        QString::fromUtf8("Todavía no hay datos. Pulse Iniciar Movimiento en la ventana de "
+                          "simulación, y la tabla y los gráficos seguirán la corrida."));
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this->table());
     QCOMPARE(table->parent()->object(), m_window);
+    m_app->setSlider("HScroll3", 2);
+    m_app->setSlider("HScroll6", 4);
+    run(2);
+    QCOMPARE(window->text(QAccessible::Description),
+        QString::fromUtf8("La última corrida. Mueva el cursor de tiempo para leer los valores en "
+                          "cada momento. Aceleración angular 1 0,02 y aceleración angular 2 "
+                          "0,04, en grados por unidad de tiempo al cuadrado."));
+}
+
+namespace {
+
+/// every name, description and value a reader is given of the object and everything in it,
+/// each with where it was found
+QStringList toldTexts(QAccessibleInterface *object, const QString &where = {})
+{
+    QStringList told;
+    const QString here = where + QLatin1Char('/') + object->text(QAccessible::Name);
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (!object->text(kind).isEmpty())
+            told.append(here + QStringLiteral(": ") + object->text(kind));
+    if (const QObject *o = object->object(); o && o->property("valueText").isValid())
+        told.append(here + QStringLiteral(" value text: ") + o->property("valueText").toString());
+    for (int i = 0; i < object->childCount(); ++i)
+        if (QAccessibleInterface *child = object->child(i))
+            told += toldTexts(child, here);
+    return told;
+}
+
+} // namespace
+
+// What a reader says is written for the ear: none of the symbols the screen shows, which a
+// reader reads aloud as words ("dos puntos", "barra", "abrir paréntesis", "punto punto punto"),
+// in any of the windows, during a run or after it, wherever the time cursor stands.
+void tst_DataWindow::aReaderIsToldNoSymbols()
+{
+    m_app->setSlider("HScroll1", 30);
+    m_app->setSlider("HScroll2", 25);
+    m_app->setSlider("HScroll3", 3);
+    m_app->setSlider("HScroll6", 4);
+    m_app->setSlider("HScroll7", 10);
+    openWithKeys();
+    const auto told = [&] {
+        QStringList all;
+        for (QWidget *window : {static_cast<QWidget *>(m_app->form),
+                 static_cast<QWidget *>(m_app->title), static_cast<QWidget *>(m_window)})
+            all += toldTexts(QAccessible::queryAccessibleInterface(window));
+        return all;
+    };
+    QStringList heard = told();
+    m_app->startWithTestClock();
+    m_app->tick(25);
+    heard += told();
+    m_app->tick(100);
+    QVERIFY(!m_app->running());
+    QCOMPARE(rows(), 11);
+    auto *cursor = m_window->findChild<controls::ScrollBar *>("TimeCursor");
+    for (int row : {0, 5, cursor->maximum()}) {
+        cursor->setValue(row);
+        heard += told();
+    }
+    const QStringList symbols {QStringLiteral(":"), QStringLiteral(";"), QStringLiteral("="),
+        QStringLiteral("("), QStringLiteral(")"), QStringLiteral("/"), QString::fromUtf8("²"),
+        QString::fromUtf8("…"), QStringLiteral("..."), QString::fromUtf8("°")};
+    QStringList withSymbols;
+    for (const QString &text : heard) {
+        // What was found where: only the text itself counts.
+        const QString said = text.mid(text.indexOf(QStringLiteral(": ")) + 2);
+        if (std::any_of(symbols.begin(), symbols.end(),
+                [&](const QString &symbol) { return said.contains(symbol); }))
+            withSymbols.append(text);
+    }
+    withSymbols.removeDuplicates();
+    QVERIFY2(withSymbols.isEmpty(), qPrintable(withSymbols.join(QLatin1Char('\n'))));
 }
 
 void tst_DataWindow::copyPutsTheTableOnTheClipboard()

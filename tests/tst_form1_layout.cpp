@@ -22,6 +22,8 @@ private slots:
     void logo();
     void focusOrder();
     void resizingMovesNothing();
+    void aReaderHearsItsTextsOnArrival_data();
+    void aReaderHearsItsTextsOnArrival();
 
 private:
     Form1 *m_form = nullptr;
@@ -147,6 +149,34 @@ void tst_Form1Layout::resizingMovesNothing()
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QCOMPARE(it.key()->geometry(), it.value());
     }
+}
+
+// A reader hears the window's name, then what it is and its texts, each line a sentence, the
+// title without the quotation marks the eye sees.
+void tst_Form1Layout::aReaderHearsItsTextsOnArrival_data()
+{
+    QTest::addColumn<QString>("institution");
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("a school's") << QString::fromUtf8("Liceo N.º 5\nDepartamento de Ciencias.")
+                                << QString::fromUtf8("Prof. Ana Pérez")
+                                << QString::fromUtf8("Ventana de título. Liceo N.º 5. "
+                                                     "Departamento de Ciencias. Rotelia. Prof. "
+                                                     "Ana Pérez.");
+    QTest::newRow("one line, no author") << QStringLiteral("Escuela 12") << QString()
+                                         << QStringLiteral("Ventana de título. Escuela 12. "
+                                                           "Rotelia.");
+}
+
+void tst_Form1Layout::aReaderHearsItsTextsOnArrival()
+{
+    QFETCH(QString, institution);
+    QFETCH(QString, author);
+    QFETCH(QString, heard);
+    Form1 form(institution, author);
+    QCOMPARE(form.accessibleDescription(), heard);
+    QCOMPARE(
+        form.findChild<controls::Caption *>("Label2")->accessibleName(), QStringLiteral("Rotelia"));
 }
 
 QTEST_MAIN(tst_Form1Layout)

@@ -7,6 +7,8 @@
 #include "tone_onsets.h"
 #include "window_activation.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -94,6 +96,7 @@ private slots:
     void ticksAreTheHourMarksPassed();
     void silentWhileNoRunMoves();
     void silentOnceTurnedOff();
+    void aServerKilledIsSaidOnceAndCtrlMPlaysAgain();
 
 private:
     void setSettings(const Settings &settings);
@@ -252,6 +255,50 @@ void tst_SoundHeard::silentOnceTurnedOff()
     QCOMPARE(said.at(1).at(0).toString(), QStringLiteral("Sonido desactivado"));
     QVERIFY(!m_app->flow->motionSound()->isPlaying());
     QCOMPARE(loudestSample(recordedRun(5)), 0.0f);
+}
+
+// The sound server killed in the middle of a run, as a desktop's may crash: the program goes on,
+// says once that there is no sound, and after the server is back, Ctrl+M opens a new stream that
+// plays. Qt's PulseAudio client tries its server again every 3 seconds, so the student's Ctrl+M
+// may find no device for a moment; it is pressed again until one is there.
+void tst_SoundHeard::aServerKilledIsSaidOnceAndCtrlMPlaysAgain()
+{
+    const QString server = qEnvironmentVariable("ROTELIA_SOUND_SERVER");
+    // A program under Wine cannot run the Linux script that kills the server and starts it.
+    if (!QFileInfo(server).isExecutable())
+        QSKIP("the sound server's script cannot be run from here");
+    setSettings({{0, 100, 10}, {0, 100, 10}, 25});
+    QSignalSpy said(m_app->flow.get(), &ApplicationFlow::soundSwitched);
+    pressSoundKey();
+    sound::MotionSound *sound = m_app->flow->motionSound();
+    QVERIFY2(sound->isPlaying(), qPrintable(sound->problem()));
+    m_app->start();
+    QTest::qWait(1'000);
+    QCOMPARE(QProcess::execute(server, {QStringLiteral("kill")}), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!sound->isOn(), 5'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->running(), 10'000);
+    QCOMPARE(m_app->form->currentRun().lastEnding(), run::Ending::ByItself);
+    const QString lost = QStringLiteral(
+        "Sin sonido. El dispositivo de sonido dejó de funcionar. Control M lo vuelve a intentar");
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.at(1).at(0).toString(), lost);
+
+    QCOMPARE(QProcess::execute(server, {QStringLiteral("start")}), 0);
+    QElapsedTimer waited;
+    waited.start();
+    pressSoundKey();
+    while (!sound->isPlaying() && waited.elapsed() < 15'000) {
+        pressSoundKey();
+        QTest::qWait(250);
+        pressSoundKey();
+    }
+    QVERIFY2(sound->isPlaying(), qPrintable(sound->problem()));
+    QCOMPARE(said.last().at(0).toString(), QStringLiteral("Sonido activado"));
+    int lostTold = 0;
+    for (const QList<QVariant> &spoken : said)
+        lostTold += spoken.at(0).toString() == lost;
+    QCOMPARE(lostTold, 1);
+    QVERIFY(loudestSample(recordedRun(5)) > 0.1f);
 }
 
 QTEST_MAIN(tst_SoundHeard)

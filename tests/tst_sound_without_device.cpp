@@ -84,7 +84,10 @@ void tst_SoundWithoutDevice::saidOnceAndTheRunGoesOn()
     const QString sentence
         = QStringLiteral("No hay ningún dispositivo de sonido: el movimiento no se oirá.");
     QCOMPARE(said.size(), 3);
-    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Sonido activado. ") + sentence);
+    // For the ear, without the colon.
+    QCOMPARE(said.at(0).at(0).toString(),
+        QStringLiteral("Sonido activado. No hay ningún dispositivo de sonido, el movimiento no se "
+                       "oirá"));
     QCOMPARE(said.at(1).at(0).toString(), QStringLiteral("Sonido desactivado"));
     QCOMPARE(said.at(2).at(0).toString(), QStringLiteral("Sonido activado"));
     QFile told(caught);

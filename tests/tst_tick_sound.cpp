@@ -48,26 +48,43 @@ std::vector<float> rendered(sound::TickMixer &mixer, qsizetype frames, qsizetype
 class HeldStream final : public sound::AudioStream
 {
 public:
-    explicit HeldStream(sound::SampleSource &source) : source(source) { source.prepare(rate); }
-    QString problem() const override { return {}; }
+    HeldStream(sound::SampleSource &source, std::function<void()> failed)
+        : source(source), m_failed(std::move(failed))
+    {
+        source.prepare(rate);
+    }
+    QString problem() const override { return m_problem; }
+    /// the device goes, as a sound server killed does
+    void fail()
+    {
+        m_problem = QStringLiteral("gone in the test");
+        m_failed();
+    }
     sound::SampleSource &source;
+
+private:
+    std::function<void()> m_failed;
+    QString m_problem;
 };
 
 class HeldBackend final : public sound::AudioBackend
 {
 public:
-    std::unique_ptr<sound::AudioStream> play(sound::SampleSource &source, QString &why) override
+    std::unique_ptr<sound::AudioStream> play(
+        sound::SampleSource &source, std::function<void()> failed, QString &why) override
     {
         if (!hasDevice) {
             why = QStringLiteral("no device in the test");
             return nullptr;
         }
-        auto made = std::make_unique<HeldStream>(source);
+        auto made = std::make_unique<HeldStream>(source, std::move(failed));
         stream = made.get();
+        ++opened;
         return made;
     }
     bool hasDevice = true;
     HeldStream *stream = nullptr;
+    int opened = 0;
 };
 
 } // namespace
@@ -89,6 +106,7 @@ private slots:
     void aTickForAWrittenFrameStartsWhole();
     void switchingIsSaid();
     void noDeviceIsSaidOnceAndTheRunGoesOn();
+    void aStreamThatStopsIsSaidOnceAndTheNextSwitchOpensAnother();
     void aRunIsHeardOnlyWhileSoundIsOn();
 };
 
@@ -296,9 +314,37 @@ void tst_TickSound::noDeviceIsSaidOnceAndTheRunGoesOn()
     sound.toggle();
     QCOMPARE(said.size(), 3);
     QCOMPARE(said.at(0).at(0).toString(),
-        QStringLiteral("Sonido activado. No hay ningún dispositivo de sonido: el movimiento no se "
-                       "oirá."));
+        QStringLiteral("Sonido activado. No hay ningún dispositivo de sonido, el movimiento no se "
+                       "oirá"));
     QCOMPARE(said.at(1).at(0).toString(), QStringLiteral("Sonido desactivado"));
+    QCOMPARE(said.at(2).at(0).toString(), QStringLiteral("Sonido activado"));
+}
+
+// A stream that stops while it plays (its sound server killed) is said once, in words, and sound
+// is off: the next switch opens a new stream, which plays.
+void tst_TickSound::aStreamThatStopsIsSaidOnceAndTheNextSwitchOpensAnother()
+{
+    run::Run run([](model::Body) { return run::BodySettings {0, 100, 0}; }, [] { return 10; });
+    HeldBackend backend;
+    sound::MotionSound sound(run, [&](QString &) { return &backend; });
+    QSignalSpy said(&sound, &sound::MotionSound::switched);
+    sound.toggle();
+    backend.stream->fail();
+    // The stream is let go after the audio output's own handling of its end.
+    QVERIFY(sound.isOn());
+    QTRY_VERIFY(!sound.isOn());
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.at(1).at(0).toString(),
+        QStringLiteral("Sin sonido. El dispositivo de sonido dejó de funcionar. Control M lo "
+                       "vuelve a intentar"));
+    QCOMPARE(sound.problem(), QStringLiteral("gone in the test"));
+    QVERIFY(!sound.isPlaying());
+    QCoreApplication::processEvents();
+    QCOMPARE(said.size(), 2);
+    sound.toggle();
+    QCOMPARE(backend.opened, 2);
+    QVERIFY(sound.isPlaying());
+    QCOMPARE(said.size(), 3);
     QCOMPARE(said.at(2).at(0).toString(), QStringLiteral("Sonido activado"));
 }
 
@@ -331,5 +377,5 @@ void tst_TickSound::aRunIsHeardOnlyWhileSoundIsOn()
     QVERIFY2(sounding >= 4 && sounding <= 6, qPrintable(QString::number(sounding)));
 }
 
-QTEST_APPLESS_MAIN(tst_TickSound)
+QTEST_GUILESS_MAIN(tst_TickSound)
 #include "tst_tick_sound.moc"

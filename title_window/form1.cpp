@@ -19,6 +19,25 @@ namespace {
 
 const QString face = QStringLiteral("Arial Unicode MS");
 
+// What a reader hears when the window comes, after its name: what it is, then its texts, each
+// line of the institution a sentence of its own.
+QString toldOnArrival(const QString &institution, const QString &author)
+{
+    QStringList lines = institution.split(QLatin1Char('\n'));
+    //: The program's title on the title window, as a screen reader says it
+    lines.append(Form1::tr("Rotelia"));
+    lines.append(author);
+    for (QString &line : lines) {
+        line = line.trimmed();
+        while (line.endsWith(QLatin1Char('.')))
+            line.chop(1);
+    }
+    lines.removeAll(QString());
+    //: What a screen reader is told of the title window when it comes: %1 is its texts, the
+    //: institution, the title and the author
+    return Form1::tr("Ventana de título. %1.").arg(lines.join(QStringLiteral(". ")));
+}
+
 } // namespace
 
 Form1::Form1()
@@ -26,7 +45,7 @@ Form1::Form1()
 { }
 
 Form1::Form1(const QString &institution, const QString &author)
-    : FormWindow(QStringLiteral("Rotelia."), QString::fromUtf8("Ventana de título"),
+    : FormWindow(QStringLiteral("Rotelia."), toldOnArrival(institution, author),
         assets::programIcon(), 10875, 7995)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -40,6 +59,8 @@ Form1::Form1(const QString &institution, const QString &author)
         this, "Label1", {2160, 1920, 6855, 1695}, institution, FontSpec {face, 21.75}, centred);
     Label2 = makeCaption(this, "Label2", {1320, 4200, 8655, 735}, QStringLiteral("\"Rotelia\""),
         FontSpec {face, 26.25}, centred);
+    // The quotation marks are for the eye.
+    Label2->setAccessibleName(tr("Rotelia"));
     // Blue, unless the desktop's button face is so dark that blue would not stand out from it:
     // then a light blue, and on a face that neither stands out from, the desktop's text colour.
     Label2->setPreferredTextColours(

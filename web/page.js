@@ -6,7 +6,11 @@ function showState(text) {
   document.getElementById("estado").textContent = text;
 }
 
-// The loader fetches the program itself; the page counts the bytes as they arrive.
+// The loader fetches the program itself; the page counts the bytes as they arrive and says how
+// far they have come in quarters, so that a screen reader, which queues every change of the
+// line, hears the sentence before it and a few steps, not every percent.
+const loadingStep = 25;
+
 function countBytesOf(suffix, wasmBytes) {
   const fetchBefore = window.fetch;
   window.fetch = async function (resource, options) {
@@ -14,6 +18,7 @@ function countBytesOf(suffix, wasmBytes) {
     if (!String(resource).endsWith(suffix) || !response.body || !wasmBytes)
       return response;
     let arrived = 0;
+    let told = 0;
     const reader = response.body.getReader();
     const counted = new ReadableStream({
       async pull(controller) {
@@ -25,7 +30,11 @@ function countBytesOf(suffix, wasmBytes) {
         }
         arrived += value.length;
         const percent = Math.min(100, Math.floor((100 * arrived) / wasmBytes));
-        showState(`Cargando Rotelia… ${percent} %`);
+        const step = percent - (percent % loadingStep);
+        if (step > told && step < 100) {
+          told = step;
+          showState(`Cargando Rotelia… ${step} %`);
+        }
         controller.enqueue(value);
       },
     });

@@ -53,10 +53,10 @@ def states(obj):
 
 
 def shown_frame(app, description):
-    """The application's window with that description, once a reader can see it."""
+    """The application's window whose description begins with that, once a reader can see it."""
     def found():
         for window in app:
-            if window.description == description and "showing" in states(window):
+            if window.description.startswith(description) and "showing" in states(window):
                 return window
         return None
     return wait_for(found, f"a shown window described as {description!r}")

@@ -30,8 +30,11 @@ LANGUAGES = {"es": "es", "en": "en", "en-us": "en-us", "en-gb": "en-gb"}
 
 class Utterance:
     def __init__(self, line):
-        when, self.language, self.text, self.phonemes = (line.rstrip("\n").split("\t") + [""])[:4]
+        when, self.language, self.text, self.phonemes, seconds = \
+            (line.rstrip("\n").split("\t") + ["", ""])[:5]
         self.when = float(when)
+        # How long espeak-ng takes to say it.
+        self.duration = float(seconds or 0)
 
     def __repr__(self):
         return repr(self.text)

@@ -3,18 +3,22 @@
 Debian's settings, in the given locale, while the student drives the program by keys on a real X
 desktop. What reaches the synthesiser is written down (tests/desktop/speech.py) and checked: the
 focus announcements, each slider's value as its readout shows it, the results at the end of each
-run, heard once, nothing during a run, a number over 1000 heard as one number, a result read in
-full by flat review while it grows, and the program ending only on "Salir". The transcript, key
-by key, is printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug log, ROTELIA_KEEP_SPEECH=1 the
-speech log.
+run, heard once, before the focus move, the first within 2 s of the run's end and all three
+within 8 s as espeak-ng says them, nothing during a run, a number over 1000 heard as one number,
+a result read in full by flat review while it grows, the title window's texts after its name,
+the results of a run left by "Regresar" heard once the simulation window is back, nothing the
+program composes read with the words a reader gives punctuation, and the program ending only on
+"Salir". The transcript, key by key, is printed; ROTELIA_ORCA_DEBUG=1 also keeps Orca's debug
+log, ROTELIA_KEEP_SPEECH=1 the speech log.
 Usage: test_orca.py PROGRAM LOCALE (inside tools/with_accessibility_bus.sh)"""
 
 import os
+import re
 import subprocess
 import sys
 
 from desktop import Program, check, run, session
-from lesson import Lesson, joined
+from lesson import Lesson, heard_times, joined, punctuation_read
 from reader import find, simulation_frame, text_of, wait_for
 from speech import SpeakingDesktop
 
@@ -31,6 +35,12 @@ SEPARATORS = {"es": (",", "."), "en": (".", ",")}
 # point, which speech-dispatcher's rules make of a grouping character between digits.
 NUMBER_WORDS = {"es": ("mil", "punto"), "en": ("thousand", "point")}
 
+# The title window's texts, as the program is built by default.
+TITLE_TEXTS = ("Proyecto Rotelia.", "Software libre para la física.", "Rotelia.",
+               "Equipo de Rotelia.")
+# A result heard at the end of a run: the time, or a body's angle.
+RESULT = re.compile(r"^(?:Tiempo \d+|Ángulo [12], \d+ grados)\.?$")
+
 # The language Orca asks speech-dispatcher for, on each desktop.
 SPEECH_LANGUAGES = {"es": "es", "en": "en-us"}
 
@@ -45,6 +55,17 @@ def unstressed(spoken):
     """Phonemes without espeak-ng's stress marks: a word said on its own is stressed, the same
     word inside a number may not be."""
     return spoken.replace("'", "").replace(",", "")
+
+
+def in_order(said, texts):
+    """Whether each text is heard in what was said, one after the other."""
+    at = 0
+    for text in texts:
+        at = said.find(text, at)
+        if at < 0:
+            return False
+        at += len(text)
+    return True
 
 
 def tenths_form(tenths, decimal):
@@ -108,9 +129,7 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     lesson.press("Tab", "to angle 1")
     focus_moves("Tab", "to velocity 1", "Velocidad Angular Inicial 1", "scroll bar", "0")
     value_heard(lesson.press("End", "velocity 1 to its end"), "10", "End on velocity 1")
-    lesson.press("Tab", "to acceleration 1")
-    lesson.press("Tab", "to angle 2")
-    lesson.press("Tab", "to velocity 2")
+    lesson.keys(["Tab"] * 3, "to velocity 2")
     for tenths in range(5, 30, 5):
         shown = tenths_form(tenths, decimal)
         value_heard(lesson.press("Next", "a large change"), shown, "Page Down on velocity 2")
@@ -124,25 +143,38 @@ def lesson_through(lesson, started, roles, language, decimal, group):
            f"Start: {joined(heard)!r}")
     during = lesson.wait("the run goes on", lambda t: False, timeout=3)
     expect(not during, f"heard during the run: {joined(during)!r}")
-    end = lesson.wait("the run ends by itself", lambda t: "Iniciar Movimiento" in t,
-                      timeout=40)
+    start_button = find(simulation_frame(started), "push button", "Iniciar Movimiento")
+    end, ended = lesson.wait_for_the_run_to_end(start_button, "the run ends by itself")
     said = joined(end)
-    expect(said.startswith(f"Iniciar Movimiento {roles['push button']}"),
-           f"the end of the run: {said!r}")
-    for result in ("Tiempo de Simulación 100", "Desplazamiento Angular Final 2 300"):
+    for result in ("Tiempo 100", "Ángulo 2, 300 grados"):
         expect(said.count(result) == 1,
                f"the end of the run: {result!r} heard {said.count(result)} times in {said!r}")
+    # The results first, then the control the focus moves to; the first heard within 2 s of
+    # the end, all three within 8 s, as espeak-ng says them one after the other.
+    results = [k for k, u in enumerate(end) if RESULT.match(u.text.strip())]
+    focus_words = f"Iniciar Movimiento {roles['push button']}"
+    expect(len(results) == 3 and results == list(range(3))
+           and end[3:] and end[3].text.strip().startswith(focus_words),
+           f"the end of the run: not the three results and then the focus move: {said!r}")
+    if len(results) == 3 and ended is not None:
+        times = heard_times(end)
+        first, last = times[results[0]][0] - ended, times[results[-1]][1] - ended
+        print(f"the end of the run: the first result heard {first:.2f} s after the end, the "
+              f"three by {last:.2f} s")
+        expect(first <= 2.0 and last <= 8.0,
+               f"the end of the run: the first result heard {first:.2f} s after the end, the "
+               f"last one done {last:.2f} s after it")
     big = f"1{group}360"
     expect(big not in said, f"the end of the run: {big!r} reached the synthesiser as it is "
            "shown, which speech-dispatcher's rules break up")
     # Heard as a thousand and more, never as a point or a comma between two numbers.
     thousand, point = (phonemes(word, SPEECH_LANGUAGES[language])
                        for word in NUMBER_WORDS[language])
-    final = [u for u in end if "Desplazamiento Angular Final 1" in u.text]
+    final = [u for u in end if u.text.strip().startswith("Ángulo 1,")]
     expect(len(final) == 1 and thousand in final[0].phonemes
            and unstressed(point) not in unstressed(final[0].phonemes),
-           "the end of the run: Desplazamiento Angular Final 1 is not heard as one number "
-           f"over a thousand: {[(u.text, u.phonemes) for u in final]}")
+           "the end of the run: the angle of body 1 is not heard as one number over a "
+           f"thousand: {[(u.text, u.phonemes) for u in final]}")
 
     # Flat review (the desktop layout's keypad, Num Lock off) from Start up to the results: the
     # line above the buttons, then the one above it, each read as the screen shows it.
@@ -169,24 +201,30 @@ def lesson_through(lesson, started, roles, language, decimal, group):
     heard = lesson.press("space", "stop", until=lambda t: "Iniciar Movimiento" in t)
     said = joined(heard)
     expect(f"Iniciar Movimiento {roles['push button']}." in said, f"Stop: {said!r}")
-    expect(said.count("Tiempo de Simulación") == 1
-           and said.count("Desplazamiento Angular Final 1") == 1
-           and said.count("Desplazamiento Angular Final 2") == 1,
+    expect(said.count("Tiempo ") == 1 and said.count("Ángulo 1, ") == 1
+           and said.count("Ángulo 2, ") == 1,
            f"Stop: the results are not heard once each: {said!r}")
+    expect(said.find("Ángulo 2, ") < said.find("Iniciar Movimiento"),
+           f"Stop: the results are not heard before the focus move: {said!r}")
 
-    # To the title window and back, then out by "Salir".
+    # To the title window in the middle of a run, which tells its texts after its name, and
+    # back: the results of the run "Regresar" ended, heard once the window is back.
+    lesson.press("space", "start again", until=lambda t: "Detener" in t)
     focus_moves("Tab", "to Regresar", "Regresar", "push button")
     heard = lesson.press("space", "Regresar", until=lambda t: "Salir" in t)
     lesson.switched()
-    expect("Ventana de título." in joined(heard)
-           and joined(heard).endswith(f"Salir {roles['push button']}."),
-           f"the title window: {joined(heard)!r}")
+    said = joined(heard)
+    expect(in_order(said, ("Ventana de título.",) + TITLE_TEXTS)
+           and said.endswith(f"Salir {roles['push button']}."),
+           f"the title window: {said!r}, not its name, its texts and then Salir")
     focus_moves("Tab", "to Continuar", "Continuar", "push button")
-    heard = lesson.press("space", "Continuar", until=lambda t: "Regresar" in t)
+    heard = lesson.press("space", "Continuar", until=lambda t: RESULT.match(t.strip()))
     lesson.switched()
-    expect("Ventana de simulación." in joined(heard)
-           and joined(heard).endswith(f"Regresar {roles['push button']}."),
-           f"back in the simulation window: {joined(heard)!r}")
+    said = joined(heard)
+    told = [u.text.strip() for u in heard if RESULT.match(u.text.strip())]
+    expect("Ventana de simulación." in said and len(told) == 3
+           and said.find(f"Regresar {roles['push button']}.") < said.find(told[0] if told else "?"),
+           f"back in the simulation window: {said!r}, not Regresar and then the results")
     heard = lesson.press("space", "Regresar again", until=lambda t: "Continuar" in t)
     lesson.switched()
     expect(joined(heard).endswith(f"Continuar {roles['push button']}."),
@@ -199,6 +237,8 @@ def lesson_through(lesson, started, roles, language, decimal, group):
         expect(False, "the program did not end on Salir")
         return
     expect(status == 0, f"the program ended with {status}")
+    read = punctuation_read(lesson)
+    expect(not read, f"punctuation read aloud in what the program composes: {read}")
 
 
 

@@ -122,14 +122,14 @@ def lesson_through(lesson):
         lesson.press("Tab", f"to {what}")
     focus_moves("Tab", "to Iniciar Movimiento", "Iniciar Movimiento botón.")
 
-    # A run of 20 time units that ends by itself: Stop, then the results with Start, once.
-    heard = lesson.press("space", "start a run", until=lambda t: "Tiempo de Simulación" in t,
+    # A run of 20 time units that ends by itself: Stop, then the results and Start, once each.
+    results = "Tiempo 20. Ángulo 1, 11 grados. Ángulo 2, 0 grados."
+    heard = lesson.press("space", "start a run", until=lambda t: "Iniciar Movimiento" in t,
                          timeout=15)
-    results = ("Iniciar Movimiento botón. Tiempo de Simulación 20. Desplazamiento Angular "
-               "Final 1 11. Desplazamiento Angular Final 2 0.")
-    expect("Detener Movimiento botón." in said(heard) and said(heard).endswith(results)
-           and said(heard).count("Tiempo de Simulación") == 1,
-           f"the run: {said(heard)!r}, not Stop and then {results!r}")
+    expect("Detener Movimiento botón." in said(heard) and said(heard).count(results) == 1
+           and said(heard).count("Tiempo 20") == 1
+           and said(heard).count("Iniciar Movimiento botón.") == 1,
+           f"the run: {said(heard)!r}, not Stop and then {results!r} with Start")
 
     # Ball 1 tells its place on the focus and on Space.
     focus_moves("Tab", "to Regresar", "Regresar botón.")
@@ -149,14 +149,18 @@ def lesson_through(lesson):
            and "Tabla de la corrida tabla con 21 filas 5 columnas." in said(heard),
            f"Ctrl+D: {said(heard)!r}")
     heard = lesson.press("Down", "to the next row", until=lambda t: "1,0" in t)
-    expect(said(heard).endswith("1,0. 1,50. 0,50. 0,00. 0,00."), f"Down: {said(heard)!r}")
+    expect(said(heard).endswith("tiempo 1,0. ángulo 1 1,50. velocidad 1 0,50. ángulo 2 0,00. "
+                                "velocidad 2 0,00."), f"Down: {said(heard)!r}")
     heard = lesson.press("Escape", "close the data window", until=lambda t: PLACE.search(t))
     expect("Rotelia. Ventana de simulación. Pelota 1 imagen." in said(heard),
            f"Esc in the data window: {said(heard)!r}")
 
     # To the title window.
     focus_moves("shift+Tab", "to Regresar", "Regresar botón.")
-    focus_moves("space", "Regresar", "Rotelia. Ventana de título. Salir botón.")
+    # The title window tells its name, then its texts, then the button with the focus.
+    heard = focus_moves("space", "Regresar", "Salir botón.")
+    expect("Rotelia. Ventana de título." in said(heard) and "Equipo de Rotelia" in said(heard),
+           f"Regresar: {said(heard)!r}, not the title window's name and texts")
 
 
 if __name__ == "__main__":

@@ -123,22 +123,37 @@ describe("the page", () => {
     await close();
   });
 
-  test("says in Spanish how much of the program has arrived while it loads", async () => {
+  test("says in Spanish how much of the program has arrived while it loads, in a few steps", async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
+    // Every text the loading line takes, as a screen reader is told of each change.
+    await page.addInitScript(() => {
+      window.loadingSteps = [];
+      document.addEventListener("DOMContentLoaded", () => {
+        const line = document.getElementById("estado");
+        new MutationObserver(() => window.loadingSteps.push(line.textContent))
+          .observe(line, { childList: true, characterData: true, subtree: true });
+      });
+    });
     const cdp = await context.newCDPSession(page);
     await cdp.send("Network.enable");
     // 40 Mbit/s: the program takes about a second to arrive.
     await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 10,
       downloadThroughput: 5e6, uploadThroughput: 5e6 });
     await page.goto(address);
-    const seen = new Set();
-    await waitFor("the loading line's last step", async () => {
-      seen.add(await page.locator("#estado").textContent());
-      return [...seen].some((text) => /^Cargando Rotelia… [1-9][0-9] %$/.test(text));
-    }, 30);
     await windowShown(page, "Form2", 30);
     assert.equal(await page.locator("#estado").isVisible(), false);
+    // At most four changes: each quarter that has arrived, then the program getting ready.
+    const steps = await page.evaluate(() => window.loadingSteps);
+    assert.ok(steps.length >= 2 && steps.length <= 4, JSON.stringify(steps));
+    const quarters = steps.slice(0, -1).map((text) => {
+      const found = /^Cargando Rotelia… (25|50|75) %$/.exec(text);
+      assert.ok(found, JSON.stringify(steps));
+      return Number(found[1]);
+    });
+    assert.deepEqual(quarters, [...quarters].sort((a, b) => a - b), JSON.stringify(steps));
+    assert.equal(new Set(quarters).size, quarters.length, JSON.stringify(steps));
+    assert.equal(steps[steps.length - 1], "Preparando Rotelia…");
     await context.close();
   });
 
