@@ -204,6 +204,13 @@ void BallVoice::toldAsked(const QString &text, qint64 readersWordsMs)
     heardSaying(text, readersWordsMs);
 }
 
+// A reader stops saying what it was saying at a key, and says what the key brings: a place
+// asked for by a key is heard at once, and what was told before it no longer holds up the next.
+void BallVoice::readerCutShort()
+{
+    m_busyUntil = m_clock.elapsed();
+}
+
 void BallVoice::heardSaying(const QString &text, qint64 readersWordsMs)
 {
     m_busyUntil = std::max(m_busyUntil, m_clock.elapsed() + readersWordsMs + busyMs(text));
@@ -220,6 +227,8 @@ bool BallVoice::eventFilter(QObject *watched, QEvent *event)
         m_arrivedAt = m_clock.elapsed();
         m_arrivedByKey = reason == Qt::TabFocusReason;
         m_motionOnArrival = !m_motionTold;
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            readerCutShort();
         toldAsked(askedFor(m_motionOnArrival),
             (m_arrivedByKey ? keyEchoMs : 0) + busyMs(m_ball->accessibleName()) + roleWordMs);
         return false;
@@ -229,8 +238,10 @@ bool BallVoice::eventFilter(QObject *watched, QEvent *event)
         const bool asks = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
             || key->key() == Qt::Key_Enter;
         if (asks && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (!key->isAutoRepeat())
+            if (!key->isAutoRepeat()) {
+                readerCutShort();
                 tellAsked(askedFor(!m_motionTold), keyEchoMs);
+            }
             return true;
         }
     }

@@ -45,6 +45,7 @@ private:
     void tellAsked(const QString &text, qint64 readersWordsMs);
     void toldAsked(const QString &text, qint64 readersWordsMs);
     /// the reader is busy saying the text after its own words for that long
+    void readerCutShort();
     void heardSaying(const QString &text, qint64 readersWordsMs);
     std::optional<ball_place::Motion> motion() const;
     /// degrees, accumulated; where the model has the ball that long after the tick shown

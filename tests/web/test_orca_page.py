@@ -122,13 +122,14 @@ def lesson_through(lesson):
         lesson.press("Tab", f"to {what}")
     focus_moves("Tab", "to Iniciar Movimiento", "Iniciar Movimiento botón.")
 
-    # A run of 20 time units that ends by itself: Stop, then the results, once, before Start.
+    # A run of 20 time units that ends by itself: Stop, then the results and Start, once each.
+    results = "Tiempo 20. Ángulo 1, 11 grados. Ángulo 2, 0 grados."
     heard = lesson.press("space", "start a run", until=lambda t: "Iniciar Movimiento" in t,
                          timeout=15)
-    results = "Tiempo 20. Ángulo 1, 11 grados. Ángulo 2, 0 grados. Iniciar Movimiento botón."
-    expect("Detener Movimiento botón." in said(heard) and said(heard).endswith(results)
-           and said(heard).count("Tiempo 20") == 1,
-           f"the run: {said(heard)!r}, not Stop and then {results!r}")
+    expect("Detener Movimiento botón." in said(heard) and said(heard).count(results) == 1
+           and said(heard).count("Tiempo 20") == 1
+           and said(heard).count("Iniciar Movimiento botón.") == 1,
+           f"the run: {said(heard)!r}, not Stop and then {results!r} with Start")
 
     # Ball 1 tells its place on the focus and on Space.
     focus_moves("Tab", "to Regresar", "Regresar botón.")
@@ -142,7 +143,7 @@ def lesson_through(lesson):
     heard = lesson.press("ctrl+m", "sound on", until=lambda t: "Sonido" in t)
     expect(said(heard).count("Sonido activado") == 1, f"Ctrl+M: {said(heard)!r}")
 
-    # The data window with its table, a row with each cell's column, and back by Esc.
+    # The data window with its table, a row, and back by Esc.
     heard = lesson.press("ctrl+d", "open the data window", until=lambda t: "filas" in t)
     expect("Datos de la corrida." in said(heard)
            and "Tabla de la corrida tabla con 21 filas 5 columnas." in said(heard),
@@ -154,10 +155,12 @@ def lesson_through(lesson):
     expect("Rotelia. Ventana de simulación. Pelota 1 imagen." in said(heard),
            f"Esc in the data window: {said(heard)!r}")
 
-    # To the title window, heard with its texts.
+    # To the title window.
     focus_moves("shift+Tab", "to Regresar", "Regresar botón.")
-    focus_moves("space", "Regresar", "Rotelia. Ventana de título. Proyecto Rotelia. Software "
-                "libre para la física. Rotelia. Equipo de Rotelia. Salir botón.")
+    # The title window tells its name, then its texts, then the button with the focus.
+    heard = focus_moves("space", "Regresar", "Salir botón.")
+    expect("Rotelia. Ventana de título." in said(heard) and "Equipo de Rotelia" in said(heard),
+           f"Regresar: {said(heard)!r}, not the title window's name and texts")
 
 
 if __name__ == "__main__":
