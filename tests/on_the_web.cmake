@@ -39,20 +39,21 @@ if(have_browser)
 endif()
 
 # The page through Orca reading Chromium, on an X server with a window manager and the
-# accessibility bus of a session of its own, as the desktop's lessons through Orca run. Orca
-# takes over from every other Orca of the user, so one lesson runs at a time on the machine,
-# whichever suite it belongs to. About 70 s.
+# accessibility bus of a session of its own, as the desktop's lessons through Orca run, taking
+# its turn with them. About 70 s.
 rotelia_tests_need(have_orca_for_the_page TESTS page_heard_through_orca
-  PROGRAMS chromium orca speech-dispatcher espeak-ng Xvfb openbox xdotool dbus-run-session flock
+  PROGRAMS chromium orca speech-dispatcher espeak-ng Xvfb openbox xdotool dbus-run-session
   FILES /usr/libexec/at-spi-bus-launcher /usr/bin/python3)
 if(have_orca_for_the_page)
-  add_test(NAME page_heard_through_orca COMMAND ${FLOCK} /tmp/rotelia-orca.lock
-    ${DBUS_RUN_SESSION} -- ${PROJECT_SOURCE_DIR}/tools/with_xvfb.sh 1280x1024
+  include(orca_lessons.cmake)
+  add_test(NAME page_heard_through_orca COMMAND ${DBUS_RUN_SESSION} --
+    ${PROJECT_SOURCE_DIR}/tools/with_xvfb.sh 1280x1024
     ${PROJECT_SOURCE_DIR}/tools/with_window_manager.sh
     ${PROJECT_SOURCE_DIR}/tools/with_accessibility_bus.sh
     /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/web/test_orca_page.py ${ROTELIA_WEB_DIST})
-  set_tests_properties(page_heard_through_orca PROPERTIES LABELS "web;orca" TIMEOUT 300
+  set_tests_properties(page_heard_through_orca PROPERTIES LABELS "web;orca"
     ENVIRONMENT "CHROMIUM=${CHROMIUM}")
+  rotelia_orca_lesson(page_heard_through_orca 300)
 endif()
 
 # A school's own title window built for the browser: once per CI run is enough.

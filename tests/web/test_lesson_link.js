@@ -7,9 +7,9 @@
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("fs");
-const { after, before, describe, test } = require("node:test");
-const { servePage } = require("./page_server.js");
-const { launchChromium, shownWindows, controlOf, waitFor, windowShown, pressKeys } =
+const { describe, test } = require("node:test");
+const { servedInChromium } = require("./served_page.js");
+const { shownWindows, controlOf, waitFor, windowShown, pressKeys } =
   require("./browser_page.js");
 
 const TITLED = "rotelia=1&d1=30&v1=25&a1=4&d2=90&v2=10&a2=2&t=10" +
@@ -20,23 +20,11 @@ const INSTRUCTIONS = "Anote los ángulos finales";
 const SLIDERS = ["HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6",
   "HScroll7"];
 
-let server;
-let browser;
-let address;
-
-before(async () => {
-  server = await servePage(process.env.ROTELIA_DIST);
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const served = servedInChromium(process.env.ROTELIA_DIST);
 
 // The page opened on a link, with every request it makes and every script error kept.
 async function openLink(link, context) {
-  const own = context || await browser.newContext({ locale: "es-ES",
+  const own = context || await served.browser.newContext({ locale: "es-ES",
     viewport: { width: 1280, height: 900 } });
   const page = await own.newPage();
   const problems = [];
@@ -53,7 +41,7 @@ function sliderValues(windows) {
 
 describe("a lesson in the page's link", () => {
   test("opens the window on its set-up, its title on the caption and on the page", async () => {
-    const { page, problems, close } = await openLink(`${address}#${TITLED}`);
+    const { page, problems, close } = await openLink(`${served.address}#${TITLED}`);
     const windows = await windowShown(page, "Form2", 30);
     assert.deepEqual(sliderValues(windows), [30, 25, 4, 90, 10, 2, 10]);
     assert.equal(controlOf(windows, "Form2", "Label9").text, "2,5");
@@ -78,7 +66,7 @@ describe("a lesson in the page's link", () => {
 
   test("a bad fragment gives the Spanish message and the sliders at 0", async () => {
     const { page, problems, close } =
-      await openLink(`${address}#${TITLED.replace("v1=25", "v1=150")}`);
+      await openLink(`${served.address}#${TITLED.replace("v1=25", "v1=150")}`);
     const said = "No se pudo abrir la lección del enlace. El valor de v1 es 150, fuera de su " +
       "rango. v1 es la barra Velocidad Angular Inicial 1, en décimas, con un número entero de 0 " +
       "a 100. Las barras quedan en 0.";
@@ -102,7 +90,7 @@ describe("a lesson in the page's link", () => {
   test("a title that looks like markup is text, and nothing else is loaded", async () => {
     const markup = "<img src=x onerror=\"window.hecho=1\"><script>window.hecho=2</script>";
     const { page, problems, requested, close } = await openLink(
-      `${address}#${TITLED.replace(/&titulo=[^&]*/, `&titulo=${encodeURIComponent(markup)}`)}`);
+      `${served.address}#${TITLED.replace(/&titulo=[^&]*/, `&titulo=${encodeURIComponent(markup)}`)}`);
     const windows = await windowShown(page, "Form2", 30);
     assert.deepEqual(sliderValues(windows), [30, 25, 4, 90, 10, 2, 10]);
     assert.equal(await page.locator("#leccion-titulo").textContent(), markup);
@@ -111,7 +99,7 @@ describe("a lesson in the page's link", () => {
       ran: window.hecho,
     }));
     assert.deepEqual(made, { elements: 0, ran: undefined });
-    const elsewhere = requested.filter((url) => !url.startsWith(address));
+    const elsewhere = requested.filter((url) => !url.startsWith(served.address));
     assert.deepEqual(elsewhere, []);
     const files = new Set(requested.map((url) => new URL(url).pathname));
     assert.deepEqual([...files].sort(),
@@ -122,18 +110,18 @@ describe("a lesson in the page's link", () => {
   });
 
   test("the link the program copies opens the same set-up in another browser", async () => {
-    const context = await browser.newContext({ locale: "es-ES",
+    const context = await served.browser.newContext({ locale: "es-ES",
       viewport: { width: 1280, height: 900 } });
-    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
-    const teacher = await openLink(`${address}#${TITLED}`, context);
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: served.address });
+    const teacher = await openLink(`${served.address}#${TITLED}`, context);
     await windowShown(teacher.page, "Form2", 30);
     // Angle 1 to its end, and the link copied with the window's key.
     await pressKeys(teacher.page, ["End", "Control+l"]);
     const link = await waitFor("the copied link", async () => {
       const text = await teacher.page.evaluate(() => navigator.clipboard.readText());
-      return text.startsWith(address) ? text : null;
+      return text.startsWith(served.address) ? text : null;
     }, 10);
-    assert.equal(link, `${address}#${TITLED.replace("d1=30", "d1=360")}`);
+    assert.equal(link, `${served.address}#${TITLED.replace("d1=30", "d1=360")}`);
     // Ctrl+S hands the same lesson to the browser as a download.
     const [download] = await Promise.all([
       teacher.page.waitForEvent("download", { timeout: 10000 }),
@@ -153,7 +141,7 @@ describe("a lesson in the page's link", () => {
   });
 
   test("a link to another lesson followed on the page starts it on that lesson", async () => {
-    const { page, problems, close } = await openLink(`${address}#${TITLED}`);
+    const { page, problems, close } = await openLink(`${served.address}#${TITLED}`);
     await windowShown(page, "Form2", 30);
     const other = "rotelia=1&d1=0&v1=100&a1=0&d2=45&v2=10&a2=0&t=100";
     await page.evaluate((fragment) => { window.location.hash = fragment; }, other);

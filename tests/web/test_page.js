@@ -7,31 +7,22 @@ const assert = require("node:assert/strict");
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
-const { after, before, describe, test } = require("node:test");
-const { servePage } = require("./page_server.js");
-const { launchChromium, shownWindows, controlOf, waitFor, windowShown, clickControl, pressKeys } =
+const { before, describe, test } = require("node:test");
+const { servedInChromium } = require("./served_page.js");
+const { shownWindows, controlOf, waitFor, windowShown, clickControl, pressKeys } =
   require("./browser_page.js");
 
 const dist = process.env.ROTELIA_DIST;
 const shots = process.env.ROTELIA_SHOTS;
-let server;
-let browser;
-let address;
-
-before(async () => {
-  server = await servePage(dist);
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchChromium();
+const served = servedInChromium(dist);
+before(() => {
   if (shots)
     fs.mkdirSync(shots, { recursive: true });
 });
-after(async () => {
-  await browser.close();
-  server.close();
-});
 
 async function openPage(locale = "es-ES") {
-  const context = await browser.newContext({ locale, viewport: { width: 1280, height: 900 } });
+  const context =
+    await served.browser.newContext({ locale, viewport: { width: 1280, height: 900 } });
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
@@ -39,7 +30,7 @@ async function openPage(locale = "es-ES") {
     if (response.status() >= 400)
       problems.push(`${response.status()} ${response.url()}`);
   });
-  await page.goto(address);
+  await page.goto(served.address);
   await windowShown(page, "Form2", 30);
   return { page, problems, close: () => context.close() };
 }
@@ -124,7 +115,7 @@ describe("the page", () => {
   });
 
   test("says in Spanish how much of the program has arrived while it loads, in a few steps", async () => {
-    const context = await browser.newContext({ locale: "es-ES" });
+    const context = await served.browser.newContext({ locale: "es-ES" });
     const page = await context.newPage();
     // Every text the loading line takes, as a screen reader is told of each change.
     await page.addInitScript(() => {
@@ -140,7 +131,7 @@ describe("the page", () => {
     // 40 Mbit/s: the program takes about a second to arrive.
     await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 10,
       downloadThroughput: 5e6, uploadThroughput: 5e6 });
-    await page.goto(address);
+    await page.goto(served.address);
     await windowShown(page, "Form2", 30);
     assert.equal(await page.locator("#estado").isVisible(), false);
     // At most four changes: each quarter that has arrived, then the program getting ready.
@@ -158,10 +149,10 @@ describe("the page", () => {
   });
 
   test("says in Spanish that a browser without WebAssembly cannot run it", async () => {
-    const context = await browser.newContext({ locale: "es-ES" });
+    const context = await served.browser.newContext({ locale: "es-ES" });
     const page = await context.newPage();
     await page.addInitScript(() => { delete window.WebAssembly; });
-    await page.goto(address);
+    await page.goto(served.address);
     assert.match(await page.locator("#estado").textContent(),
       /^Este navegador no puede ejecutar Rotelia: no tiene WebAssembly\./);
     assert.equal(await page.locator("#pantalla").isVisible(), false);
@@ -292,7 +283,7 @@ describe("the page", () => {
       assert.equal(await page.locator("#final p").first().textContent(), "Rotelia ha terminado.");
       const link = page.locator("#reiniciar");
       assert.equal(await link.textContent(), "Volver a empezar");
-      assert.equal(await link.getAttribute("href"), address);
+      assert.equal(await link.getAttribute("href"), served.address);
       assert.equal(await page.locator("#pantalla").isVisible(), false);
       await link.click();
       await windowShown(page, "Form2", 30);
@@ -378,10 +369,10 @@ describe("the page", () => {
   // pixel density, drawn at the screen's density.
   for (const density of [1, 2]) {
     test(`opens both windows in their desktop sizes at ${density}x density`, async () => {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 900 },
+      const context = await served.browser.newContext({ viewport: { width: 1280, height: 900 },
         deviceScaleFactor: density });
       const page = await context.newPage();
-      await page.goto(address);
+      await page.goto(served.address);
       const sizeOf = (windows, name) => {
         const shown = windows.find((w) => w.name === name);
         return [shown.width, shown.height];
@@ -432,13 +423,13 @@ describe("the page", () => {
   // A browser whose first language the program lacks and whose second it has: the page and the
   // windows both speak the second.
   test("speaks the first of the browser's languages it has", async () => {
-    const context = await browser.newContext({ locale: "fr-FR",
+    const context = await served.browser.newContext({ locale: "fr-FR",
       viewport: { width: 1280, height: 900 } });
     await context.addInitScript(() => {
       Object.defineProperty(navigator, "languages", { get: () => ["fr-FR", "ca"] });
     });
     const page = await context.newPage();
-    await page.goto(address);
+    await page.goto(served.address);
     const windows = await windowShown(page, "Form2", 30);
     assert.equal(await page.evaluate(() => document.documentElement.lang), "ca");
     assert.equal(controlOf(windows, "Form2", "Command1").text, "Iniciar Moviment");

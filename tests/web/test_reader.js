@@ -10,24 +10,12 @@
 const assert = require("node:assert/strict");
 const { execFileSync } = require("child_process");
 const path = require("path");
-const { after, before, test } = require("node:test");
-const { servePage } = require("./page_server.js");
-const { launchChromium, shownWindows, controlOf, windowShown, PageListener } =
+const { test } = require("node:test");
+const { servedInChromium } = require("./served_page.js");
+const { shownWindows, controlOf, windowShown, PageListener } =
   require("./browser_page.js");
 
-let server;
-let browser;
-let address;
-
-before(async () => {
-  server = await servePage(process.env.ROTELIA_DIST);
-  address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+const served = servedInChromium(process.env.ROTELIA_DIST);
 
 // The run's table as the model gives it: each row's cells as the table shows them, in Spanish.
 function modelRows(settings) {
@@ -143,10 +131,10 @@ async function placeAgrees(lesson, text, readout, before, what) {
 }
 
 test("a lesson by keys heard through the page's live regions", async () => {
-  const context = await browser.newContext({ locale: "es-ES",
+  const context = await served.browser.newContext({ locale: "es-ES",
     viewport: { width: 1280, height: 900 } });
   const page = await context.newPage();
-  await page.goto(address);
+  await page.goto(served.address);
   await windowShown(page, "Form2", 30);
   const listener = await PageListener.on(page);
   const lesson = new Lesson(page, listener);
