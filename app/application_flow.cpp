@@ -108,7 +108,7 @@ void ApplicationFlow::copyLessonLink()
 void ApplicationFlow::saveLesson()
 {
     const std::string text = lesson::lessonText(m_form2->setUp()) + '\n';
-    offerLessonFile(m_form2.get(), QByteArray::fromStdString(text));
+    offerLessonFile(m_form2.get(), QByteArray::fromStdString(text), m_lessonFolder);
 }
 
 QList<ApplicationFlow::Entry> ApplicationFlow::windows() const

@@ -120,5 +120,7 @@ private:
     std::unique_ptr<sound::MotionSound> m_sound;
     /// what a reader is told of the sound once the presses settle
     QString m_soundSpoken;
+    /// where the student last saved a lesson in this session, kept in memory alone
+    QString m_lessonFolder;
     QTimer m_soundSettles;
 };

@@ -1,7 +1,5 @@
 #include "data_window/data_window.h"
 
-#include "file_saving.h"
-
 #include "data_table_model.h"
 #include "spoken_forms.h"
 #include "steady_label.h"
@@ -9,6 +7,7 @@
 #include "assets/pictures.h"
 #include "controls/scroll_bar.h"
 #include "display/number_forms.h"
+#include "file_saving/file_saving.h"
 #include "model/kinematics.h"
 #include "plot/graph.h"
 #include "plot/ticks.h"

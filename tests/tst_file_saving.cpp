@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -29,7 +30,8 @@ QVariantMap qtSettingsInTheRegistry()
 
 } // namespace
 
-// "Guardar datos..." and "Guardar gráficos..." as a student meets them, through the file dialog
+// "Guardar datos...", "Guardar gráficos..." and "Guardar lección..." (Ctrl+S on the simulation
+// window) as a student meets them, through the file dialog
 // and the messages that follow it: no file replaced without a question about the name that is
 // written, a name the disk cannot take told as such, the folder kept for the session, and
 // nothing of it left in the user's settings. Qt's own dialog stands in for a desktop's, which
@@ -52,8 +54,9 @@ private slots:
     void nothingIsLeftInTheUsersSettings();
 
 private:
-    /// presses the button of that kind ("data" or "graphs") and takes the steps on the windows
-    /// that come up; fails where a step was not taken or a window came unasked
+    /// presses the button of that kind ("data" or "graphs"), or the key that saves the lesson
+    /// ("lesson"), and takes the steps on the windows that come up; fails where a step was not
+    /// taken or a window came unasked
     void save(const QString &kind, QList<ModalSteps::Step> steps);
 
     QTemporaryDir m_userConfig;
@@ -107,9 +110,16 @@ void tst_FileSaving::cleanupTestCase()
 void tst_FileSaving::save(const QString &kind, QList<ModalSteps::Step> steps)
 {
     ModalSteps taken(std::move(steps));
-    auto *button = m_window->findChild<QPushButton *>(kind == "data" ? "SaveData" : "SaveGraphs");
-    QVERIFY(button && button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
+    if (kind == "lesson") {
+        m_app->form->activateWindow();
+        QVERIFY(shownAsTheOneWindow(m_app->form));
+        QTest::keyClick(m_app->form->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    } else {
+        auto *button
+            = m_window->findChild<QPushButton *>(kind == "data" ? "SaveData" : "SaveGraphs");
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     QVERIFY2(taken.problems.isEmpty(), qPrintable(taken.problems.join("; ")));
     QVERIFY2(taken.allTaken(), "a window the student answers did not come up");
 }
@@ -133,6 +143,12 @@ void tst_FileSaving::savedUnderTheNameCompleted_data()
     QTest::newRow("graphs: no extension") << "graphs"
                                           << "curvas"
                                           << "curvas.png";
+    QTest::newRow("lesson: no extension") << "lesson"
+                                          << "tarea 3"
+                                          << "tarea 3.rotelia";
+    QTest::newRow("lesson: spaces around") << "lesson"
+                                           << "  tarea.rotelia "
+                                           << "tarea.rotelia";
 }
 
 void tst_FileSaving::savedUnderTheNameCompleted()
@@ -143,7 +159,9 @@ void tst_FileSaving::savedUnderTheNameCompleted()
     save(kind, {ModalSteps::typeName(m_folder->filePath(typed))});
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList {saved});
     const QByteArray contents = contentsOf(m_folder->filePath(saved));
-    QVERIFY(contents.startsWith(kind == "data" ? "\xEF\xBB\xBF" : "\x89PNG"));
+    const QHash<QString, QByteArray> start {
+        {"data", "\xEF\xBB\xBF"}, {"graphs", "\x89PNG"}, {"lesson", "rotelia=1&"}};
+    QVERIFY(contents.startsWith(start.value(kind)));
 }
 
 void tst_FileSaving::noFileReplacedUnasked_data()
@@ -165,6 +183,12 @@ void tst_FileSaving::noFileReplacedUnasked_data()
                                   << QString::fromUtf8("gráficos.png") << false;
     QTest::newRow("graphs, replaced")
         << "graphs" << QString::fromUtf8("gráficos") << QString::fromUtf8("gráficos.png") << true;
+    QTest::newRow("lesson, kept") << "lesson"
+                                  << "tarea"
+                                  << "tarea.rotelia" << false;
+    QTest::newRow("lesson, replaced") << "lesson"
+                                      << "tarea"
+                                      << "tarea.rotelia" << true;
 }
 
 // The question names the file the program would write, with its extension; kept, the dialog
@@ -207,7 +231,8 @@ void tst_FileSaving::aNameTooLongIsToldAndAskedAgain()
 }
 
 // Saved once in a folder, the next dialog of either kind opens there; the window made anew
-// (as in another session) would not know it, since it is kept in memory alone.
+// (as in another session) would not know it, since it is kept in memory alone. A lesson keeps
+// a folder of its own: a worksheet's lessons are not the lab report's data.
 void tst_FileSaving::theFolderIsKeptForTheSession()
 {
     QVERIFY(QDir(m_folder->path()).mkdir("clase 3"));
@@ -218,6 +243,13 @@ void tst_FileSaving::theFolderIsKeptForTheSession()
     QCOMPARE(shownNext, chosen);
     save("data", {ModalSteps::giveUp(&shownNext)});
     QCOMPARE(shownNext, chosen);
+    QVERIFY(QDir(m_folder->path()).mkdir("lecciones"));
+    const QString lessons = QDir(m_folder->filePath("lecciones")).absolutePath();
+    save("lesson", {ModalSteps::typeName(QDir(lessons).filePath("tarea"))});
+    save("lesson", {ModalSteps::giveUp(&shownNext)});
+    QCOMPARE(shownNext, lessons);
+    save("graphs", {ModalSteps::giveUp(&shownNext)});
+    QCOMPARE(shownNext, chosen);
 }
 
 // Qt's dialog writes its folders and history among the user's settings when it goes: nothing of
@@ -226,6 +258,7 @@ void tst_FileSaving::nothingIsLeftInTheUsersSettings()
 {
     save("data", {ModalSteps::typeName(m_folder->filePath("corrida"))});
     save("graphs", {ModalSteps::giveUp()});
+    save("lesson", {ModalSteps::typeName(m_folder->filePath("tarea"))});
     QCOMPARE(QDir(m_userConfig.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList());
     QCOMPARE(qtSettingsInTheRegistry(), m_registryBefore);

@@ -324,7 +324,9 @@ void tst_LessonOpening::savingAgainAsksAboutTheNameItWillWrite()
     const auto answerQuestion = [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             asked = box->text();
-            box->button(QMessageBox::No)->click();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == QStringLiteral("No reemplazar"))
+                    button->click();
         }
     };
     QTimer answering;
@@ -349,10 +351,11 @@ void tst_LessonOpening::savingAgainAsksAboutTheNameItWillWrite()
     QTest::keyClick(m_form->focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
     QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
-    // Qt's own question, in the session's language, about the name with its extension.
+    // The question is about the name with its extension, in the folder it would be written in.
     QCOMPARE(asked,
-        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-            .arg(QStringLiteral("tarea.rotelia")));
+        QString::fromUtf8("Ya existe un archivo llamado «tarea.rotelia» en «%1». ¿Quiere "
+                          "reemplazarlo?")
+            .arg(QDir::toNativeSeparators(QDir(folder.path()).absolutePath())));
     QFile file(folder.filePath(QStringLiteral("tarea.rotelia")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), taskText + "\n");
@@ -373,7 +376,8 @@ void tst_LessonOpening::savingThatFailsSaysWhy()
     });
     QVERIFY(saveThroughTheDialog(folder.path(), QStringLiteral("falta/tarea")));
     QCOMPARE(message,
-        QString::fromUtf8("No se guardó la lección en tarea.rotelia. La carpeta no existe."));
+        QString::fromUtf8("No se guardó la lección en %1. La carpeta no existe.")
+            .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("falta/tarea.rotelia")))));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 

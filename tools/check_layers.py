@@ -27,6 +27,8 @@ LEVELS = {
     "controls": 2,
     "plot": 2,
     "window": 3,
+    # a file offered to the student: chosen and written whole on a desktop, a download in a browser
+    "file_saving": 3,
     # the audio output, a plugin that only the sound room's interface knows
     "sound_output": 3,
     "accessibility": 4, "simulation_window": 4, "title_window": 4, "data_window": 4,

@@ -8,12 +8,12 @@
 
 class QWidget;
 
-// Where the data window's files go. On a desktop the student chooses a file, in the folder last
-// chosen in the session (kept in memory alone) or else the folder of its kind; the name is
-// completed, a file of the completed name is replaced only once the student says so, and it is
-// written whole or not at all, a failure told in Spanish with the file's name. In a browser,
-// which gives the program no disk of the student's, the file is handed to the browser as a
-// download under the name suggested.
+// Where the files the program offers go: the run's data, its graphs, a lesson. On a desktop the
+// student chooses a file, in the folder last chosen in the session (kept in memory alone) or
+// else the folder of its kind; the name is completed, a file of the completed name is replaced
+// only once the student says so, and it is written whole or not at all, a failure told in the
+// program's language with the file's name. In a browser, which gives the program no disk of
+// the student's, the file is handed to the browser as a download under the name suggested.
 struct FileOffer
 {
     QString title;

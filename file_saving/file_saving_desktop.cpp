@@ -1,4 +1,4 @@
-#include "file_saving.h"
+#include "file_saving/file_saving.h"
 
 #include "dialog_settings.h"
 
