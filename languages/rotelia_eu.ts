@@ -818,7 +818,7 @@ Esto es software libre: se puede cambiar y redistribuir.
 No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </source>
         <extracomment>rotelia --version after its first line, in a terminal of 80 columns</extracomment>
-        <translation>Copyright (C) 2026 Rotelia-ren laguntzaileak
+        <translation>Copyright (C) 2026 Roteliaren laguntzaileak
 GPLv3+ lizentzia: GNU GPL 3. bertsioa edo ondorengoa,
 &lt;https://gnu.org/licenses/gpl.html&gt;.
 Hau software librea da: aldatu eta birbanatu daiteke.
@@ -875,7 +875,7 @@ La guía para docentes, la hoja de trabajo y sus soluciones, y el manual
         <extracomment>rotelia --help, in a terminal of 80 columns: keep every line within 79 and the keys&apos; column as it is; LECCIÓN names the lesson file given as an argument</extracomment>
         <translation>Erabilera: rotelia [--help | --version] [IKASGAIA]
 
-Rotelia-k, fisika-eskoletarako, bi gorputzen higidura zirkular uniformeki
+Roteliak, fisika-eskoletarako, bi gorputzen higidura zirkular uniformeki
 azeleratua erakusten du. Gorputz bakoitzarentzat hasierako desplazamendu
 angeluarra, hasierako abiadura angeluarra eta azelerazio angeluarra
 aukeratzen dira, eta bientzat amaierako denbora bat; «Mugimendua Hasi»
@@ -948,7 +948,7 @@ Irakasleentzako gidak, lan-orriak eta haren soluzioek, eta eskuliburuak
     </message>
     <message>
         <source>Este navegador no puede ejecutar Rotelia: no tiene WebAssembly. Ábrala en una versión reciente de Chrome, Edge, Firefox o Safari.</source>
-        <translation>Nabigatzaile honek ezin du Rotelia exekutatu: ez du WebAssembly-rik. Ireki Chrome, Edge, Firefox edo Safariren bertsio berri batean.</translation>
+        <translation>Nabigatzaile honek ezin du Rotelia exekutatu: ez du WebAssemblyrik. Ireki Chrome, Edge, Firefox edo Safariren bertsio berri batean.</translation>
     </message>
     <message>
         <source>Rotelia no pudo cargarse en este navegador.</source>
