@@ -459,7 +459,7 @@ Free software for physics</translation>
     </message>
     <message>
         <source>No tiene permiso para leerlo.</source>
-        <translation>You may not read it.</translation>
+        <translation>You do not have permission to read it.</translation>
     </message>
     <message>
         <source>del enlace</source>
@@ -979,11 +979,11 @@ The teachers&apos; guide, the worksheet and its key, and the manual page
     </message>
     <message>
         <source>No tiene permiso para escribir en esa carpeta.</source>
-        <translation>You may not write in that folder.</translation>
+        <translation>You do not have permission to write in that folder.</translation>
     </message>
     <message>
         <source>No se pudo crear el archivo.</source>
-        <translation>The file could not be made.</translation>
+        <translation>The file could not be created.</translation>
     </message>
     <message>
         <source>No se pudo escribir el archivo entero: quizá el disco está lleno.</source>
@@ -991,7 +991,7 @@ The teachers&apos; guide, the worksheet and its key, and the manual page
     </message>
     <message>
         <source>No tiene permiso para reemplazar ese archivo.</source>
-        <translation>You may not replace that file.</translation>
+        <translation>You do not have permission to replace that file.</translation>
     </message>
     <message>
         <source>No se pudo guardar el archivo.</source>
