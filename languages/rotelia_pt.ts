@@ -58,7 +58,7 @@ angular 2
     <message>
         <source>Todavía no hay datos. Pulse «Iniciar Movimiento» en la ventana de simulación: la tabla y los gráficos seguirán la corrida.</source>
         <extracomment>«Iniciar Movimiento» is the simulation window&apos;s button, as that window names it</extracomment>
-        <translation>Ainda não há dados. Clique em “Iniciar Movimento” na janela de simulação: a tabela e os gráficos acompanharão a execução.</translation>
+        <translation>Ainda não há dados. Pressione “Iniciar Movimento” na janela de simulação: a tabela e os gráficos acompanharão a execução.</translation>
     </message>
     <message>
         <source>Datos de la corrida</source>
@@ -249,7 +249,7 @@ The header of a row of the table as a screen reader says it: the row&apos;s time
     </message>
     <message>
         <source>Todavía no hay datos. Pulse Iniciar Movimiento en la ventana de simulación, y la tabla y los gráficos seguirán la corrida.</source>
-        <translation>Ainda não há dados. Clique em Iniciar Movimento na janela de simulação, e a tabela e os gráficos acompanharão a execução.</translation>
+        <translation>Ainda não há dados. Pressione Iniciar Movimento na janela de simulação, e a tabela e os gráficos acompanharão a execução.</translation>
     </message>
     <message>
         <source>%1 %2.</source>
