@@ -29,5 +29,7 @@ build_and_test g++ build/release -DCMAKE_BUILD_TYPE=Release
 # build runs them.
 build_and_test g++ build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROTELIA_SANITIZE=ON \
   -DROTELIA_BRANDING_TEST=OFF -DROTELIA_STALE_BUILD_TEST=OFF -DROTELIA_LANGUAGE_LESSONS=OFF
+# The lessons through Orca, several minutes one at a time, hear what the two builds before have
+# heard: the clang build is for its compiler's warnings, its own run of the suite and the fuzzer.
 build_and_test clang++ build/clang -DCMAKE_BUILD_TYPE=Release -DROTELIA_BRANDING_TEST=OFF \
-  -DROTELIA_STALE_BUILD_TEST=OFF -DROTELIA_LESSON_CODES_TEST=OFF -DROTELIA_LANGUAGE_LESSONS=OFF
+  -DROTELIA_STALE_BUILD_TEST=OFF -DROTELIA_LESSON_CODES_TEST=OFF -DROTELIA_ORCA_LESSONS=OFF
