@@ -84,10 +84,12 @@ void ApplicationFlow::tellLessonProblem(const LessonOpened &opened)
     box->setTextFormat(Qt::PlainText);
     // A screen reader speaks a message box's text as the box opens, and then its button as the
     // focus lands there; on a busy machine the button's news cuts the text short after its
-    // first sentence. So the text is heard as its headline alone, and what was wrong comes
-    // with the button that has the focus, as its description.
+    // first sentence, or comes before it and the text is never heard. So the headline is the
+    // box's own name, which the reader says with the focus's news, and its text alone, and what
+    // was wrong comes with the button that has the focus, as its description.
     if (auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
         text->setAccessibleName(opened.problemHeadline);
+    box->setAccessibleName(opened.problemHeadline);
     box->button(QMessageBox::Ok)->setAccessibleDescription(opened.problemReason);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The keyboard goes back to the window, where a desktop's window manager would not give it
