@@ -366,14 +366,14 @@ void tst_LessonOpening::savingThatFailsSaysWhy()
     QTemporaryDir folder;
     start(lessonFromFragment(taskText));
     QString message;
-    QTimer::singleShot(0, this, [&] {
-        QTimer::singleShot(50, this, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                message = box->text();
-                box->accept();
-            }
-        });
+    QTimer reading;
+    connect(&reading, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
     });
+    reading.start(10);
     QVERIFY(saveThroughTheDialog(folder.path(), QStringLiteral("falta/tarea")));
     QCOMPARE(message,
         QString::fromUtf8("No se guardó la lección en %1. La carpeta no existe.")
@@ -383,18 +383,21 @@ void tst_LessonOpening::savingThatFailsSaysWhy()
 
 bool tst_LessonOpening::saveThroughTheDialog(const QString &folder, const QString &typed)
 {
-    // A platform's own dialog cannot be driven from inside the program: Qt's own stands in.
+    // A platform's own dialog cannot be driven from inside the program: Qt's own stands in. It
+    // is answered once it has come up, however long that takes on a busy machine.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     bool answered = false;
-    QTimer::singleShot(0, this, [&] {
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->findChild<QLineEdit *>())
+        if (answered || !dialog || !dialog->findChild<QLineEdit *>())
             return;
         answered = true;
         dialog->setDirectory(folder);
         dialog->findChild<QLineEdit *>()->setText(typed);
         QTest::keyClick(dialog->findChild<QLineEdit *>(), Qt::Key_Return);
     });
+    answering.start(10);
     QWidget *focused = m_form->focusWidget();
     QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
