@@ -398,8 +398,11 @@ bool tst_LessonOpening::saveThroughTheDialog(const QString &folder, const QStrin
         QTest::keyClick(dialog->findChild<QLineEdit *>(), Qt::Key_Return);
     });
     answering.start(10);
-    QWidget *focused = m_form->focusWidget();
-    QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+    // Ctrl+S is a key of the window that has the keyboard.
+    m_form->activateWindow();
+    if (!shownAsTheOneWindow(m_form))
+        return false;
+    QTest::keyClick(m_form->focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
     return answered;
 }
