@@ -78,6 +78,9 @@ void tst_DialogLanguage::fileDialogAndQuestionAreInTheSessionsLanguage()
     earlier.write("a lab report's earlier data\n");
     earlier.close();
 
+    // Ctrl+D is a key of the window that has the keyboard.
+    app.form->activateWindow();
+    QVERIFY(shownAsTheOneWindow(app.form));
     QTest::keyClick(app.form->focusWidget(), Qt::Key_D, Qt::ControlModifier);
     QWidget *data = app.flow->dataWindow();
     QVERIFY(data);
