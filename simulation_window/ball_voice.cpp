@@ -167,10 +167,12 @@ void BallVoice::tellAgainWhenDue()
         return;
     const int hour
         = int(std::floor(displacementIn(readerLatencyMs + hourWordsMs / 2) / hourDegrees));
+    // A place is told at a new hour; a turn rate where it has changed. The text is made only
+    // at a new hour, not at every tick.
+    if (hour == m_hourToldAgain)
+        return;
     const QString text = toldAgainNow();
-    const bool told = text == m_toldAgain;
-    // A place is told at a new hour; a turn rate where it has changed.
-    if (hour == m_hourToldAgain || told)
+    if (text == m_toldAgain)
         return;
     const qint64 now = m_clock.elapsed();
     const qint64 due = std::max(m_busyUntil, m_toldAt < 0 ? 0 : m_toldAt + shortestPauseMs);
