@@ -513,8 +513,6 @@ void tst_ApplicationFlow::closedCompanionStaysClosed()
     QVERIFY(companion->isVisible());
 }
 
-// A companion that comes back with "Continuar" is guarded as the simulation window is: the
-// second click of a double-click that lands on it does nothing.
 // A companion that had the keyboard gives it back to the simulation window when it is closed,
 // where no window manager would, as in a browser, or on a desktop that leaves the keyboard to
 // no window.
@@ -530,6 +528,8 @@ void tst_ApplicationFlow::closingACompanionGivesTheKeyboardBack()
     QTRY_COMPARE(QApplication::activeWindow(), m_form2);
 }
 
+// A companion that comes back with "Continuar" is guarded as the simulation window is: the
+// second click of a double-click that lands on it does nothing.
 void tst_ApplicationFlow::secondClickOnACompanionThatCameBackDoesNothing()
 {
     window::FormWindow *companion = openCompanion();

@@ -128,6 +128,12 @@ def joined(heard):
     return " ".join(u.text for u in heard)
 
 
+def said(heard):
+    """What was heard, as one text with single spaces: speech-dispatcher's rules leave two
+    after a full stop."""
+    return " ".join(joined(heard).split())
+
+
 # What speech-dispatcher's rules make of the symbols a text for the eye carries (":", ";", "=",
 # "/", "(", "²", "..."), which a text for the ear never has; and what holds one of those words as
 # a word (Orca's role word for a slider, a sentence of the graphs), left out of the search.

@@ -10,16 +10,11 @@ import os
 import tempfile
 
 from desktop import CAPTION, Program, check, run, session
-from lesson import Lesson, joined
+from lesson import Lesson, said
 from lesson_files import TITLED, TITLED_CAPTION, write
 from speech import SpeakingDesktop
 
 SLIDER = "barra de desplazamiento"
-
-
-def said(heard):
-    # speech-dispatcher's rules leave two spaces after a full stop.
-    return " ".join(joined(heard).split())
 
 
 def heard_opening(desktop, program, path, caption, until, then=None):

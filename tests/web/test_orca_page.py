@@ -24,7 +24,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
 from desktop import check, session  # noqa: E402
-from lesson import Lesson, joined  # noqa: E402
+from lesson import Lesson, said  # noqa: E402
 from speech import SpeakingDesktop, stop_process  # noqa: E402
 
 LOCALE = "es_ES.UTF-8"
@@ -85,11 +85,6 @@ def main(dist):
                                                 + lesson.failures))
     print("PASS: the page through Orca and Chromium")
     return 0
-
-
-def said(heard):
-    """What was heard, as one text with single spaces."""
-    return " ".join(joined(heard).split())
 
 
 def lesson_through(lesson):
